@@ -1,0 +1,109 @@
+#include "app/design.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tavelorn {
+
+namespace {
+
+// The window frame's share of an outer size: borders on every side and the caption on top.
+constexpr int kFrameBorder = 4;
+constexpr int kCaption = 20;
+
+} // namespace
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void installDesignFonts()
+{
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("Britannic Bold", {"URW Gothic", "DejaVu Sans"});
+    QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "DejaVu Serif"});
+}
+
+QFont designFont(const QString& family, qreal points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    if (family == QLatin1String("Britannic Bold"))
+        font.setBold(true);
+    return font;
+}
+
+QIcon programIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shine(QPointF(12, 11), 18);
+    shine.setColorAt(0, QColor(230, 60, 50));
+    shine.setColorAt(1, QColor(130, 10, 10));
+    painter.setBrush(shine);
+    painter.setPen(QPen(QColor(90, 0, 0), 1));
+    painter.drawEllipse(QRectF(2, 2, 28, 28));
+    // The seam, with its stitches.
+    painter.setPen(QPen(QColor(250, 240, 220), 1.4));
+    QPainterPath seam;
+    seam.moveTo(9, 4.5);
+    seam.cubicTo(17, 12, 17, 20, 9, 27.5);
+    painter.drawPath(seam);
+    QPainterPath seam2;
+    seam2.moveTo(13, 3.3);
+    seam2.cubicTo(21, 11, 21, 21, 13, 28.7);
+    painter.drawPath(seam2);
+    return QIcon(pixmap);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* designLabel(QWidget* parent, const QString& name, QRect rect, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setSingleBorder(QLabel* label)
+{
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+}
+
+void placeWindow(QWidget* window, int left, int top, int width, int height, int reservedTop)
+{
+    QSize inside(twips(width) - 2 * kFrameBorder, twips(height) - 2 * kFrameBorder - kCaption - reservedTop);
+    const QRect used = window->childrenRect();
+    inside = inside.expandedTo(QSize(used.right() + 1 + kFrameBorder, used.bottom() + 1 + kFrameBorder));
+    window->setFixedSize(inside);
+    window->move(twips(left), twips(top));
+}
+
+} // namespace tavelorn

@@ -1,0 +1,153 @@
+#include "match/matchrules.h"
+
+#include "match/matchdialogs.h"
+
+#include <string>
+#include <utility>
+
+namespace tavelorn {
+
+// All out, target passed or stumps: play stops until the player closes the innings.
+void MatchRules::finishInnings()
+{
+    m_match.visible.endOfInnings = true;
+    m_match.visible.bowl = false;
+}
+
+void MatchRules::endInningsWithBatsmenIn()
+{
+    InningsRecord& record = currentInnings();
+    record.cardstatus[m_match.striker] = {CardStatus::Kind::NotOut, 0};
+    record.cardstatus[m_match.nonstriker] = {CardStatus::Kind::NotOut, 0};
+    finishInnings();
+}
+
+void MatchRules::declare()
+{
+    const Visibility& shown = m_match.visible;
+    if (shown.start || shown.endOfInnings || shown.endOfTest)
+        return;
+    if (!m_dialogs.confirm(m_sides.sidename[m_match.batside] + " declares?", "Declare"))
+        return;
+    InningsRecord& record = currentInnings();
+    record.cardstatus[m_match.striker] = {CardStatus::Kind::NotOut, 0};
+    record.cardstatus[m_match.nonstriker] = {CardStatus::Kind::NotOut, 0};
+    record.declared = true;
+    m_match.visible.bowl = false;
+    closeInningsNow();
+}
+
+void MatchRules::closeInnings()
+{
+    if (m_match.visible.endOfInnings)
+        closeInningsNow();
+}
+
+// Files the innings, then either sets up the next one or decides the Test.
+void MatchRules::closeInningsNow()
+{
+    MatchState& m = m_match;
+    changeInnings();
+    m.visible.endOfInnings = false;
+    if (m.inningsdone < 4 && m.daynbr < m.matchdays + 1) {
+        m.visible.bowl = true;
+    } else {
+        showResult();
+        m.visible.endOfTest = true;
+    }
+}
+
+void MatchRules::changeInnings()
+{
+    MatchState& m = m_match;
+
+    // Step 1. File the innings for the scorecard, as the cards show it.
+    InningsRecord& record = currentInnings();
+    record.inningsteam = m_sides.sidename[m.batside];
+    record.inningstotal = m.innruns;
+    for (int i = 1; i <= kBatsmen; ++i) {
+        record.cardbatname[i] = m.Batname[i];
+        record.cardbatruns[i] = std::to_string(m.batruns[i]);
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        record.cardbowlname[k] = m.bowlname[k];
+        record.cardovers[k] = std::to_string(m.bowlovrs[k]);
+        record.cardmaidens[k] = std::to_string(m.bowlmdns[k]);
+        record.cardbowlruns[k] = std::to_string(m.bowlruns[k]);
+        record.cardwickets[k] = std::to_string(m.bowlwkts[k]);
+    }
+    m.inningsno += 1;
+
+    // Step 2. Out of time: the Test is drawn.
+    if (timeUp())
+        return;
+
+    // Step 3. Four innings played, or the side that batted twice is still behind.
+    m.inningsdone += 1;
+    if (m.inningsdone == 4) {
+        showResult();
+        return;
+    }
+    if (m.inningsdone == 3 && m.sidetotal[m.batside] < m.sidetotal[m.bowlside]) {
+        m.inningswin = "innings and";
+        showResult();
+        m.inningsdone = 4;
+        return;
+    }
+
+    // Step 4. A side 200 or more behind on match totals follows on at once.
+    int next = m.bowlside;
+    if (m.sidetotal[m.batside] + 200 <= m.sidetotal[m.bowlside])
+        next = m.batside;
+    setUpInnings(next);
+    m.tactic = Tactic::Normal;
+}
+
+// The cards, the scoreboard and the opening bowler of a new innings with `side` batting.
+void MatchRules::setUpInnings(int side)
+{
+    MatchState& m = m_match;
+    m.batside = side;
+    m.bowlside = 3 - side;
+    for (int i = 1; i <= kBatsmen; ++i) {
+        m.Batname[i] = m_sides.sidebat[m.batside][i];
+        m.curbatavg[i] = m_sides.sidebatavg[m.batside][i];
+        m.batruns[i] = 0;
+        m.batballs[i] = 0;
+        m.batstat[i] = BatStat::None;
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        m.bowlname[k] = m_sides.sidebowl[m.bowlside][k];
+        m.curbowlavg[k] = m_sides.sidebowlavg[m.bowlside][k];
+        m.bowlovrs[k] = 0;
+        m.bowlmdns[k] = 0;
+        m.bowlruns[k] = 0;
+        m.bowlwkts[k] = 0;
+    }
+    m.fow = {};
+    m.batteamname = m_sides.sidename[m.batside];
+    m.bowlteamname = m_sides.sidename[m.bowlside];
+    m.batteamruns = m.sidetotal[m.batside];
+    m.bowlteamruns = m.sidetotal[m.bowlside];
+    m.striker = 1;
+    m.nonstriker = 2;
+
+    // Anybody may open the bowling, the bowler of the last over of the innings before included.
+    m.curbowler = 0;
+    askForBowler();
+
+    m.bowlerchosen = false;
+    m.innruns = 0;
+    m.innovrs = 1;
+    m.innball = 0;
+    m.wickets = 0;
+    m.overruns = 0;
+    InningsRecord& record = currentInnings();
+    record.side = m.batside;
+    record.begun = true;
+    m.batstat[m.striker] = BatStat::Bat;
+    m.batstat[m.nonstriker] = BatStat::Bat;
+    clearCommentary();
+}
+
+} // namespace tavelorn

@@ -1,0 +1,72 @@
+#include "match/matchrules.h"
+
+#include "match/matchdialogs.h"
+#include "match/randomsource.h"
+
+#include <utility>
+
+namespace tavelorn {
+
+MatchRules::MatchRules(GameState& state, RandomSource& random, MatchDialogs& dialogs)
+    : m_state(state), m_match(state.match), m_sides(state.sides), m_random(random), m_dialogs(dialogs)
+{
+}
+
+void MatchRules::beginTest()
+{
+    if (!m_match.visible.start)
+        return;
+    // Side 1 always bats first: there is no toss.
+    m_match.inningsno = 1;
+    m_match.inningsdone = 0;
+    m_match.daynbr = 1;
+    m_match.dayover = 1;
+    setUpInnings(1);
+    m_match.visible.start = false;
+    m_match.visible.bowl = true;
+    m_match.visible.fallOfWickets = true;
+}
+
+// Empties the Test whatever its stage; only the tactic and the match length stay, as team
+// selection sets both again before the next Test.
+void MatchRules::resetForNewTest()
+{
+    const Tactic tactic = m_match.tactic;
+    const int matchdays = m_match.matchdays;
+    m_state.sides = SideTables{};
+    m_match = MatchState{};
+    m_match.tactic = tactic;
+    m_match.matchdays = matchdays;
+}
+
+bool MatchRules::newTest()
+{
+    if (!m_dialogs.confirm("Start a new Test?", "New Test"))
+        return false;
+    resetForNewTest();
+    return true;
+}
+
+bool MatchRules::exitGame()
+{
+    return m_dialogs.confirm("Exit TAVELORN?", "Exit");
+}
+
+void MatchRules::changeEnds()
+{
+    std::swap(m_match.striker, m_match.nonstriker);
+    m_match.batstat[m_match.striker] = BatStat::Bat;
+    m_match.batstat[m_match.nonstriker] = BatStat::Bat;
+}
+
+void MatchRules::clearCommentary()
+{
+    m_match.commentary = Commentary{};
+}
+
+InningsRecord& MatchRules::currentInnings()
+{
+    return m_match.innings[m_match.inningsno];
+}
+
+} // namespace tavelorn

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/gamestate.h"
+
+namespace tavelorn {
+
+class MatchDialogs;
+class RandomSource;
+
+// Bowled, lbw and caught come in 2, 1 and 4 of every 7 dismissals, close to the historical Test
+// mix once run-outs and stumpings are counted as bowled.
+inline constexpr int kDismissalRange = 7;
+
+// The rules of a Test, played on the program-wide state. Each public operation is one command of
+// the match screen; a command whose control is hidden does nothing, as a hidden control cannot
+// be clicked.
+class MatchRules {
+public:
+    MatchRules(GameState& state, RandomSource& random, MatchDialogs& dialogs);
+
+    void beginTest();    // START
+    void bowl();         // BOWL
+    void closeInnings(); // a click on "END OF INNINGS"
+    void declare();      // menu Declare, once confirmed
+    void quickPlay();    // a click on "Fall of Wickets"
+    bool newTest();      // menu New Test: true when confirmed and the state is reset
+    bool exitGame();     // menu Exit: true when confirmed
+    void resetForNewTest();
+
+private:
+    void wicketTest();
+    void dismissal();
+    void scoringStroke();
+    Outcome extra();
+    void changeEnds();
+
+    void endOfOver();
+    void askForBowler();
+    void pickBowler();
+    void nextBatsman();
+    void endInningsWithBatsmenIn();
+    void finishInnings();
+    void closeInningsNow();
+    void changeInnings();
+    void setUpInnings(int side);
+
+    void weatherTest();
+    void dayClock();
+    bool timeUp() const;
+    void showResult();
+
+    void clearCommentary();
+    InningsRecord& currentInnings();
+
+    GameState& m_state;
+    MatchState& m_match;
+    const SideTables& m_sides;
+    RandomSource& m_random;
+    MatchDialogs& m_dialogs;
+};
+
+// The bowling position that the automatic choice gives for a draw d in 0..14: positions 1 to 5
+// get 5, 4, 3, 2 and 1 chances in 15.
+int pickedBowler(int d);
+
+} // namespace tavelorn

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "teams/sidetables.h"
+
+#include <array>
+#include <string>
+
+namespace tavelorn {
+
+inline constexpr int kInnings = 4;
+inline constexpr int kWickets = 10;
+inline constexpr int kBallsPerOver = 6;
+inline constexpr int kOversPerDay = 90;
+
+enum class Tactic { Attacking = 1, Normal = 2, Defensive = 3 };
+
+// A batsman's mark on the card: not yet in, in ("BAT", white) or out ("OUT", black).
+enum class BatStat { None, Bat, Out };
+
+// What the commentary line says after the batsman's name.
+enum class Outcome { None, NoRuns, Single, Double, Three, Four, Six, LegBye, NoBall, Bowled, Lbw, Caught };
+
+enum class WeatherCause { Rain, BadLight };
+
+// The one-line commentary, held as positions so that a delivery makes no text; the words are
+// made when the screen shows them. All empty when `outcome` is None.
+struct Commentary {
+    int bowler = 0;  // bowlplay: bowling position
+    int batsman = 0; // batplay: batting position
+    Outcome outcome = Outcome::None;
+    int catcher = 0; // runsplay after "c ": batting position in the fielding side
+};
+
+// A batsman's status on the card of an innings: "b " and the bowler, "NOT OUT", or empty.
+struct CardStatus {
+    enum class Kind { None, Bowled, NotOut } kind = Kind::None;
+    int bowler = 0;
+};
+
+// The first part of a dismissal on the card: "c " and the catcher, "lbw", or empty.
+struct CardHowOut {
+    enum class Kind { None, Lbw, Caught } kind = Kind::None;
+    int catcher = 0;
+};
+
+// The record of one innings as the scorecard prints it. What is written during play is held as
+// numbers; what is filed when the innings is closed is held as the text the screen showed.
+struct InningsRecord {
+    int side = 0;       // the side batting; 0 while the innings has not been set up
+    bool begun = false; // inningsfow reads "FOW: " once the innings is set up, "" before
+    std::array<int, kWickets + 1> fowruns{}; // the score at each wicket, 1..fowcount
+    int fowcount = 0;
+    int inningsextras = 0;
+    bool declared = false; // inningsnote " (DECLARED)"
+    std::array<CardStatus, kBatsmen + 1> cardstatus{};
+    std::array<CardHowOut, kBatsmen + 1> cardhowout{};
+
+    std::string inningsteam;
+    int inningstotal = 0;
+    std::array<std::string, kBatsmen + 1> cardbatname{};
+    std::array<std::string, kBatsmen + 1> cardbatruns{};
+    std::array<std::string, kBowlers + 1> cardbowlname{};
+    std::array<std::string, kBowlers + 1> cardovers{};
+    std::array<std::string, kBowlers + 1> cardmaidens{};
+    std::array<std::string, kBowlers + 1> cardbowlruns{};
+    std::array<std::string, kBowlers + 1> cardwickets{};
+};
+
+// Which controls of the match screen are shown. The rules show and hide them; the window
+// reflects them after every operation.
+struct Visibility {
+    bool start = true;          // Command2 "START"
+    bool bowl = false;          // Command3 "BOWL"
+    bool fallOfWickets = false; // Label6, the quick-play label
+    bool endOfInnings = false;  // Label5
+    bool endOfTest = false;     // Label7
+    bool result = false;        // WINTEAM, WINSBY, WINQTY, WINTYPE
+    bool dayFields = true;      // Label8, daynbr, Label12, dayover
+    bool playFields = true;     // RUNS, OVER, BALL, their fields and the commentary line
+};
+
+// The Test in progress. Tables are indexed from 1; entry 0 is never written.
+struct MatchState {
+    // The match.
+    int batside = 0;
+    int bowlside = 0;
+    std::array<int, kSides + 1> sidetotal{};
+    int inningsno = 0;
+    int inningsdone = 0;
+    int matchdays = 5;
+    int daynbr = 0;
+    int dayover = 0;
+    Tactic tactic = Tactic::Normal;
+    std::string inningswin;
+    std::string resultline;
+
+    // The innings in progress.
+    int striker = 0;
+    int nonstriker = 0;
+    int curbowler = 0;
+    int prevbowler = 0;
+    int wickets = 0;
+    std::array<int, kBatsmen + 1> curbatavg{};
+    std::array<int, kBowlers + 1> curbowlavg{};
+    int innruns = 0;
+    int innovrs = 0;
+    int innball = 0;
+    int overruns = 0;
+    std::string batteamname;
+    std::string bowlteamname;
+    int batteamruns = 0;
+    int bowlteamruns = 0;
+    std::array<int, kWickets + 1> fow{}; // fow(w) is shown once w wickets have fallen
+
+    // The batting card.
+    std::array<std::string, kBatsmen + 1> Batname{};
+    std::array<int, kBatsmen + 1> batruns{};
+    std::array<int, kBatsmen + 1> batballs{};
+    std::array<BatStat, kBatsmen + 1> batstat{};
+
+    // The bowling card.
+    std::array<std::string, kBowlers + 1> bowlname{};
+    std::array<int, kBowlers + 1> bowlovrs{};
+    std::array<int, kBowlers + 1> bowlmdns{};
+    std::array<int, kBowlers + 1> bowlruns{};
+    std::array<int, kBowlers + 1> bowlwkts{};
+
+    // The delivery in progress.
+    bool wicketflag = false;
+    int ballruns = 0;
+    Commentary commentary;
+
+    // Control of play.
+    bool bowlerchosen = false;
+    bool autoplay = false;
+    int stopover = 0;
+    int weatherdraw = 0;
+
+    // The result.
+    std::string WINTEAM;
+    std::string WINSBY = "wins by";
+    std::string WINQTY;
+    std::string WINTYPE;
+
+    std::array<InningsRecord, kInnings + 1> innings{};
+
+    Visibility visible;
+
+    bool fowShown(int w) const { return w >= 1 && w <= wickets; }
+};
+
+} // namespace tavelorn

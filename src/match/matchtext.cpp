@@ -1,0 +1,124 @@
+#include "match/matchtext.h"
+
+namespace tavelorn {
+
+namespace {
+
+int fieldingSide(const MatchState& match, int inn)
+{
+    const int side = match.innings[inn].side;
+    return side == 0 ? 0 : 3 - side;
+}
+
+} // namespace
+
+std::string batstatText(BatStat stat)
+{
+    switch (stat) {
+    case BatStat::None:
+        return {};
+    case BatStat::Bat:
+        return "BAT";
+    case BatStat::Out:
+        return "OUT";
+    }
+    return {};
+}
+
+std::string outcomeText(const GameState& state)
+{
+    const MatchState& m = state.match;
+    switch (m.commentary.outcome) {
+    case Outcome::None:
+        return {};
+    case Outcome::NoRuns:
+        return "no runs";
+    case Outcome::Single:
+        return "single";
+    case Outcome::Double:
+        return "double";
+    case Outcome::Three:
+        return "three";
+    case Outcome::Four:
+        return "four";
+    case Outcome::Six:
+        return "six";
+    case Outcome::LegBye:
+        return "leg bye";
+    case Outcome::NoBall:
+        return "no ball";
+    case Outcome::Bowled:
+        return "BOWLED";
+    case Outcome::Lbw:
+        return "LBW";
+    case Outcome::Caught:
+        return state.sides.sidebat[m.bowlside][m.commentary.catcher];
+    }
+    return {};
+}
+
+std::string commentaryBowler(const MatchState& match)
+{
+    return match.commentary.outcome == Outcome::None ? std::string() : match.bowlname[match.commentary.bowler];
+}
+
+std::string commentaryBatsman(const MatchState& match)
+{
+    return match.commentary.outcome == Outcome::None ? std::string() : match.Batname[match.commentary.batsman];
+}
+
+std::string commentaryTo(const MatchState& match)
+{
+    return match.commentary.outcome == Outcome::None ? std::string() : std::string("to");
+}
+
+std::string commentaryCatch(const MatchState& match)
+{
+    return match.commentary.outcome == Outcome::Caught ? std::string("c ") : std::string();
+}
+
+std::string cardstatusText(const GameState& state, int inn, int pos)
+{
+    const CardStatus& status = state.match.innings[inn].cardstatus[pos];
+    switch (status.kind) {
+    case CardStatus::Kind::None:
+        return {};
+    case CardStatus::Kind::Bowled:
+        return "b " + state.sides.sidebowl[fieldingSide(state.match, inn)][status.bowler];
+    case CardStatus::Kind::NotOut:
+        return "NOT OUT";
+    }
+    return {};
+}
+
+std::string cardhowoutText(const GameState& state, int inn, int pos)
+{
+    const CardHowOut& how = state.match.innings[inn].cardhowout[pos];
+    switch (how.kind) {
+    case CardHowOut::Kind::None:
+        return {};
+    case CardHowOut::Kind::Lbw:
+        return "lbw";
+    case CardHowOut::Kind::Caught:
+        return "c " + state.sides.sidebat[fieldingSide(state.match, inn)][how.catcher];
+    }
+    return {};
+}
+
+std::string inningsfowText(const MatchState& match, int inn)
+{
+    const InningsRecord& record = match.innings[inn];
+    if (!record.begun)
+        return {};
+    std::string text = "FOW: ";
+    for (int w = 1; w <= record.fowcount; ++w)
+        text += std::to_string(w) + "-" + std::to_string(record.fowruns[w]) + ", ";
+    return text;
+}
+
+std::string inningsnoteText(const MatchState& match, int inn)
+{
+    return match.innings[inn].declared ? " (DECLARED)" : "";
+}
+
+} // namespace tavelorn

@@ -1,0 +1,23 @@
+#include "match/matchrules.h"
+
+namespace tavelorn {
+
+// Plays on by itself until the next wicket, the end of the innings, or the sixth ball of the
+// tenth over after the one in progress. Overs closed meanwhile get their bowler automatically.
+void MatchRules::quickPlay()
+{
+    MatchState& m = m_match;
+    if (!m.visible.fallOfWickets || m.visible.endOfTest)
+        return;
+    const int target = m.wickets + 1;
+    if (target > kWickets)
+        return;
+    m.stopover = m.innovrs + 10;
+    m.autoplay = true;
+    while (m.visible.bowl && !m.fowShown(target) && !m.visible.endOfInnings
+           && !(m.innovrs == m.stopover && m.innball == kBallsPerOver))
+        bowl();
+    m.autoplay = false;
+}
+
+} // namespace tavelorn

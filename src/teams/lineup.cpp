@@ -1,0 +1,102 @@
+#include "teams/lineup.h"
+
+#include "teams/storedteams.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace tavelorn {
+
+namespace {
+
+std::size_t row(int p)
+{
+    return static_cast<std::size_t>(p);
+}
+
+} // namespace
+
+std::string formatAverage(int hundredths)
+{
+    const int whole = hundredths / 100;
+    const int cents = hundredths % 100;
+    std::string text = std::to_string(whole);
+    if (cents == 0)
+        return text;
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0)
+        text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
+int wholeAverage(std::string_view shown)
+{
+    // Read the text exactly, in hundredths, so that a shown half is a true half.
+    int hundredths = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : shown) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (decimals < 2) {
+            hundredths = hundredths * 10 + (c - '0');
+            if (afterPoint)
+                ++decimals;
+        }
+    }
+    for (; decimals < 2; ++decimals)
+        hundredths *= 10;
+
+    int whole = hundredths / 100;
+    const int rest = hundredths % 100;
+    if (rest > 50 || (rest == 50 && whole % 2 != 0))
+        ++whole;
+    return whole;
+}
+
+std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables& sides)
+{
+    const StoredTeam* team = findStoredTeam(listentry);
+    if (team == nullptr)
+        return std::nullopt;
+
+    Lineup lineup;
+    lineup.label = std::string(team->label);
+    for (int p = 1; p <= kBatsmen; ++p) {
+        const StoredBatsman& batsman = team->bat[row(p - 1)];
+        lineup.bat[row(p)] = {std::string(batsman.name), formatAverage(batsman.average)};
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        const StoredBowler& bowler = team->bowl[row(k - 1)];
+        lineup.bowl[row(k)] = {std::string(team->bowlerName(k)), formatAverage(bowler.average)};
+    }
+    sides.sidename[row(side)] = lineup.label;
+    return lineup;
+}
+
+void swapRows(Lineup& lineup, LineupColumn column, int t, int u)
+{
+    if (t == u)
+        return;
+    // The whole row moves, so each average stays beside its own name.
+    if (column == LineupColumn::Batting)
+        std::swap(lineup.bat[row(t)], lineup.bat[row(u)]);
+    else
+        std::swap(lineup.bowl[row(t)], lineup.bowl[row(u)]);
+}
+
+void commitside(const Lineup& lineup, int side, SideTables& sides)
+{
+    const std::size_t s = row(side);
+    for (int p = 1; p <= kBatsmen; ++p) {
+        sides.sidebat[s][row(p)] = lineup.bat[row(p)].name;
+        sides.sidebatavg[s][row(p)] = wholeAverage(lineup.bat[row(p)].avg);
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        sides.sidebowl[s][row(k)] = lineup.bowl[row(k)].name;
+        sides.sidebowlavg[s][row(k)] = wholeAverage(lineup.bowl[row(k)].avg);
+    }
+}
+
+} // namespace tavelorn

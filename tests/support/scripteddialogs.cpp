@@ -1,0 +1,37 @@
+#include "scripteddialogs.h"
+
+#include "app/gamestate.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn::testing {
+
+int ScriptedDialogs::chooseBowler(const GameState& state)
+{
+    ++bowlerRequests;
+    if (bowlers.empty())
+        return state.match.curbowler == 1 ? 2 : 1;
+    const int k = bowlers.front();
+    bowlers.pop_front();
+    EXPECT_NE(k, state.match.curbowler) << "the bowler of the last over cannot bowl again";
+    return k;
+}
+
+void ScriptedDialogs::announceWeather(WeatherCause cause)
+{
+    weather.push_back(cause);
+}
+
+bool ScriptedDialogs::confirm(const std::string& text, const std::string& title)
+{
+    questions.push_back({text, title});
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question \"" << text << "\"";
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace tavelorn::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "match/randomsource.h"
+
+#include <deque>
+
+namespace tavelorn::testing {
+
+// Hands out exactly the draws a test scripts, and fails the test when the rules draw one more.
+class ScriptedRandom final : public RandomSource {
+public:
+    // Queues the u that makes Int(u x range) equal `value`.
+    ScriptedRandom& then(int value, double range);
+    ScriptedRandom& thenU(double u);
+
+    double uniform() override;
+    bool exhausted() const { return m_draws.empty(); }
+    int drawsTaken() const { return m_taken; }
+
+private:
+    std::deque<double> m_draws;
+    int m_taken = 0;
+};
+
+} // namespace tavelorn::testing
