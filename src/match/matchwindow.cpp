@@ -1,0 +1,10 @@
+#include "match/matchwindow.h"
+
+namespace tavelorn {
+
+MatchWindow::MatchWindow(GameState&, RandomSource&, QWidget* parent) : QWidget(parent)
+{
+    setObjectName("crick10");
+}
+
+} // namespace tavelorn
