@@ -15,6 +15,8 @@ struct GameState {
     // The player popup's request, set by the match screen just before it opens the popup.
     PopMode popmode = PopMode::Bat;
     int popindex = 0;
+
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace tavelorn

@@ -30,7 +30,8 @@ private:
 
 } // namespace
 
-void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic)
+void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic,
+    const std::function<void(const GameState&)>& afterPress)
 {
     AutomaticDialogs dialogs(random);
     MatchRules rules(state, random, dialogs);
@@ -45,6 +46,8 @@ void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic)
         } else {
             rules.bowl();
         }
+        if (afterPress)
+            afterPress(state);
     }
     m.autoplay = false;
 }

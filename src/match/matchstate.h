@@ -29,18 +29,24 @@ struct Commentary {
     int batsman = 0; // batplay: batting position
     Outcome outcome = Outcome::None;
     int catcher = 0; // runsplay after "c ": batting position in the fielding side
+
+    bool operator==(const Commentary&) const = default;
 };
 
 // A batsman's status on the card of an innings: "b " and the bowler, "NOT OUT", or empty.
 struct CardStatus {
     enum class Kind { None, Bowled, NotOut } kind = Kind::None;
     int bowler = 0;
+
+    bool operator==(const CardStatus&) const = default;
 };
 
 // The first part of a dismissal on the card: "c " and the catcher, "lbw", or empty.
 struct CardHowOut {
     enum class Kind { None, Lbw, Caught } kind = Kind::None;
     int catcher = 0;
+
+    bool operator==(const CardHowOut&) const = default;
 };
 
 // The record of one innings as the scorecard prints it. What is written during play is held as
@@ -64,6 +70,8 @@ struct InningsRecord {
     std::array<std::string, kBowlers + 1> cardmaidens{};
     std::array<std::string, kBowlers + 1> cardbowlruns{};
     std::array<std::string, kBowlers + 1> cardwickets{};
+
+    bool operator==(const InningsRecord&) const = default;
 };
 
 // Which controls of the match screen are shown. The rules show and hide them; the window
@@ -77,6 +85,8 @@ struct Visibility {
     bool result = false;        // WINTEAM, WINSBY, WINQTY, WINTYPE
     bool dayFields = true;      // Label8, daynbr, Label12, dayover
     bool playFields = true;     // RUNS, OVER, BALL, their fields and the commentary line
+
+    bool operator==(const Visibility&) const = default;
 };
 
 // The Test in progress. Tables are indexed from 1; entry 0 is never written.
@@ -147,6 +157,7 @@ struct MatchState {
     Visibility visible;
 
     bool fowShown(int w) const { return w >= 1 && w <= wickets; }
+    bool operator==(const MatchState&) const = default;
 };
 
 } // namespace tavelorn

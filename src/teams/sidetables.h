@@ -17,6 +17,8 @@ struct SideTables {
     std::array<std::array<int, kBatsmen + 1>, kSides + 1> sidebatavg{};
     std::array<std::array<std::string, kBowlers + 1>, kSides + 1> sidebowl{};
     std::array<std::array<int, kBowlers + 1>, kSides + 1> sidebowlavg{};
+
+    bool operator==(const SideTables&) const = default;
 };
 
 } // namespace tavelorn

@@ -1,0 +1,219 @@
+#include "match/matchtext.h"
+#include "support/matchfixture.h"
+
+namespace tavelorn::testing {
+namespace {
+
+// Innings are brought to their end by setting the score directly; the closing rules under test
+// read only the totals and the wickets.
+class InningsTest : public MatchFixture {
+protected:
+    void endInnings(int runs, int wickets = 10)
+    {
+        m.innruns += runs;
+        m.batruns[1] += runs;
+        m.sidetotal[m.batside] += runs;
+        m.batteamruns = m.sidetotal[m.batside];
+        m.wickets = wickets;
+        m.visible.bowl = false;
+        m.visible.endOfInnings = true;
+        rules.closeInnings();
+    }
+};
+
+struct FollowOnCase {
+    int first;
+    int second;
+    int thirdSide;
+};
+
+class FollowOnTest : public InningsTest, public ::testing::WithParamInterface<FollowOnCase> {};
+
+// A side 200 or more behind on match totals after the second innings bats again at once.
+TEST_P(FollowOnTest, SideThatBatsThird)
+{
+    const FollowOnCase c = GetParam();
+    endInnings(c.first);
+    EXPECT_EQ(m.batside, 2) << "after the first innings the sides always change over";
+    endInnings(c.second);
+    EXPECT_EQ(m.batside, c.thirdSide);
+    EXPECT_EQ(m.bowlside, 3 - c.thirdSide);
+    EXPECT_EQ(m.inningsno, 3);
+    EXPECT_EQ(m.batteamruns, m.sidetotal[c.thirdSide]) << "the scoreboard shows match totals";
+    EXPECT_EQ(m.innruns, 0);
+    EXPECT_TRUE(m.visible.bowl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, FollowOnTest,
+    ::testing::Values(FollowOnCase{400, 200, 2}, FollowOnCase{400, 201, 1}, FollowOnCase{400, 150, 2},
+        FollowOnCase{100, 300, 1}, FollowOnCase{200, 0, 2}));
+
+// Each new innings is set up afresh: cards of the new sides, the opener asked from anybody,
+// the tactic back to normal, the previous innings filed for the scorecard.
+TEST_F(InningsTest, NextInningsIsSetUpAndTheLastFiled)
+{
+    m.tactic = Tactic::Defensive;
+    score(4);
+    wicket(4, 9);
+    dialogs.bowlers = {1};
+    endInnings(96);
+    EXPECT_EQ(dialogs.bowlerRequests, 2);
+    EXPECT_EQ(m.curbowler, 1) << "the opener may be the bowler of the last over";
+    EXPECT_EQ(m.prevbowler, 0);
+    EXPECT_EQ(m.tactic, Tactic::Normal);
+    EXPECT_EQ(m.Batname[1], "S1");
+    EXPECT_EQ(m.bowlname[5], "N11");
+    EXPECT_EQ(m.batteamname, "South");
+    EXPECT_EQ(m.bowlteamruns, 100);
+    EXPECT_FALSE(m.fowShown(1));
+    EXPECT_EQ(m.striker, 1);
+    EXPECT_EQ(m.batstat[2], BatStat::Bat);
+    EXPECT_EQ(inningsfowText(m, 2), "FOW: ");
+
+    const InningsRecord& first = m.innings[1];
+    EXPECT_EQ(first.inningsteam, "North");
+    EXPECT_EQ(first.inningstotal, 100);
+    EXPECT_EQ(first.cardbatname[1], "N1");
+    EXPECT_EQ(first.cardbatruns[1], "100");
+    EXPECT_EQ(first.cardbatruns[4], "0") << "a batsman who did not bat files 0";
+    EXPECT_EQ(cardstatusText(state, 1, 4), "") << "and no status";
+    EXPECT_EQ(cardhowoutText(state, 1, 1), "c S9");
+    EXPECT_EQ(first.cardovers[1], "0");
+    EXPECT_EQ(first.cardbowlruns[1], "4");
+    EXPECT_EQ(first.cardwickets[1], "1");
+    EXPECT_EQ(first.cardbowlname[5], "S11");
+}
+
+// Side 1 makes 400, side 2 150 and then 200 following on: side 1 wins by an innings and 50.
+TEST_F(InningsTest, InningsVictory)
+{
+    endInnings(400);
+    endInnings(150);
+    endInnings(200);
+    EXPECT_EQ(m.inningsdone, 4);
+    EXPECT_EQ(m.inningswin, "innings and");
+    EXPECT_EQ(m.WINTEAM, "North");
+    EXPECT_EQ(m.WINSBY, "wins by");
+    EXPECT_EQ(m.WINQTY, "innings and 50");
+    EXPECT_EQ(m.WINTYPE, "runs");
+    EXPECT_EQ(m.resultline, "North wins by innings and 50 runs");
+    EXPECT_TRUE(m.visible.endOfTest);
+    EXPECT_TRUE(m.visible.result);
+    EXPECT_FALSE(m.visible.playFields);
+    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_FALSE(m.innings[4].begun);
+    EXPECT_EQ(dialogs.bowlerRequests, 3);
+}
+
+struct ResultCase {
+    int fourthInnings; // runs of the side batting fourth, all out
+    const char* winsby;
+    const char* resultline;
+    const char* winqty;
+    const char* wintype;
+};
+
+class FourthInningsResultTest : public InningsTest, public ::testing::WithParamInterface<ResultCase> {};
+
+// North 200 and 150, South 193 and then all out: a win by runs keeps the sign blank, so the
+// line has two blanks before the margin; level totals tie.
+TEST_P(FourthInningsResultTest, AllOutInTheFourth)
+{
+    const ResultCase c = GetParam();
+    endInnings(200);
+    endInnings(193);
+    endInnings(150);
+    endInnings(c.fourthInnings);
+    EXPECT_EQ(m.WINSBY, c.winsby);
+    EXPECT_EQ(m.resultline, c.resultline);
+    EXPECT_EQ(m.WINQTY, c.winqty);
+    EXPECT_EQ(m.WINTYPE, c.wintype);
+    EXPECT_EQ(m.inningsno, 5);
+    EXPECT_TRUE(m.visible.endOfTest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, FourthInningsResultTest,
+    ::testing::Values(ResultCase{100, "wins by", "North wins by  57 runs", " 57", "runs"},
+        ResultCase{157, "TIE", "TIE", "", ""}));
+
+// Passing the target in the fourth innings ends it on that ball with both batsmen not out,
+// whatever the wickets; level totals do not end it.
+TEST_F(InningsTest, TargetPassedInTheFourth)
+{
+    endInnings(200);
+    endInnings(193);
+    endInnings(150);
+    wicket(1);
+    wicket(2);
+    wicket(3);
+    m.innruns = 153;
+    m.batruns[5] = 153;
+    m.sidetotal[m.batside] += 153;
+    score(4);
+    EXPECT_FALSE(m.visible.endOfInnings) << "level is not enough";
+    score(1);
+    EXPECT_TRUE(m.visible.endOfInnings);
+    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_EQ(cardstatusText(state, 4, m.striker), "NOT OUT");
+    EXPECT_EQ(cardstatusText(state, 4, m.nonstriker), "NOT OUT");
+    EXPECT_EQ(cardstatusText(state, 4, 4), "b N7");
+    rules.closeInnings();
+    EXPECT_EQ(m.resultline, "South wins by 7 Wickets");
+    EXPECT_EQ(m.WINQTY, "7");
+    EXPECT_EQ(m.WINTYPE, "Wickets");
+}
+
+// Declare asks only while an innings is in play; Cancel changes nothing at all.
+TEST_F(InningsTest, DeclareOnlyInPlayAndCancelChangesNothing)
+{
+    score(4);
+    const GameState before = state;
+    dialogs.answers = {false};
+    rules.declare();
+    ASSERT_EQ(dialogs.questions.size(), 1U);
+    EXPECT_EQ(dialogs.questions[0].text, "North declares?");
+    EXPECT_EQ(dialogs.questions[0].title, "Declare");
+    EXPECT_TRUE(state == before);
+
+    m.visible.bowl = false;
+    m.visible.endOfInnings = true;
+    rules.declare();
+    EXPECT_EQ(dialogs.questions.size(), 1U) << "no question while END OF INNINGS shows";
+
+    GameState fresh = testSides();
+    MatchRules freshRules(fresh, random, dialogs);
+    freshRules.declare();
+    EXPECT_EQ(dialogs.questions.size(), 1U) << "no question before START";
+}
+
+// A declaration goes straight on: the next innings' opener is asked at once.
+TEST_F(InningsTest, DeclarationStartsTheNextInningsAtOnce)
+{
+    score(4);
+    dialogs.answers = {true};
+    rules.declare();
+    EXPECT_EQ(inningsnoteText(m, 1), " (DECLARED)");
+    EXPECT_EQ(cardstatusText(state, 1, 1), "NOT OUT");
+    EXPECT_EQ(cardstatusText(state, 1, 2), "NOT OUT");
+    EXPECT_EQ(m.innings[1].inningstotal, 4);
+    EXPECT_EQ(dialogs.bowlerRequests, 2);
+    EXPECT_EQ(m.batside, 2);
+    EXPECT_TRUE(m.visible.bowl);
+    EXPECT_FALSE(m.visible.endOfInnings);
+}
+
+// Declaring in the fourth innings, even before its first ball, ends the Test on the totals.
+TEST_F(InningsTest, DeclarationInTheFourthEndsTheTest)
+{
+    endInnings(200);
+    endInnings(193);
+    endInnings(150);
+    dialogs.answers = {true};
+    rules.declare();
+    EXPECT_EQ(m.resultline, "North wins by  157 runs");
+    EXPECT_EQ(inningsnoteText(m, 4), " (DECLARED)");
+    EXPECT_TRUE(m.visible.endOfTest);
+}
+
+} // namespace
+} // namespace tavelorn::testing
