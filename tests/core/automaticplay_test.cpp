@@ -1,56 +1,17 @@
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
-#include "support/invariants.h"
-#include "teams/lineup.h"
-#include "teams/storedteams.h"
+#include "support/checkedtests.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-
 namespace tavelorn::testing {
 namespace {
-
-GameState storedSides(std::size_t first, std::size_t second, int matchdays)
-{
-    GameState state;
-    const auto teams = storedTeams();
-    const std::array<std::size_t, 2> picks{first, second};
-    for (int side = 1; side <= kSides; ++side) {
-        const auto lineup = loadteam(teams[picks[static_cast<std::size_t>(side - 1)]].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
-    }
-    state.match.matchdays = matchdays;
-    return state;
-}
 
 // Thousands of whole Tests between random stored teams, every tactic and match length: the
 // match record holds together after every press, and every Test ends with a result.
 TEST(AutomaticPlay, InvariantsHoldAfterEveryPress)
 {
-    const std::array<int, 4> lengths{3, 4, 5, 99};
-    const std::array<Tactic, 3> tactics{Tactic::Attacking, Tactic::Normal, Tactic::Defensive};
-    SeededRandom picker(20261220);
-    for (int test = 0; test < 3000; ++test) {
-        const auto first = static_cast<std::size_t>(drawInt(picker, 26));
-        const auto second = static_cast<std::size_t>(drawInt(picker, 26));
-        const int matchdays = lengths[static_cast<std::size_t>(test) % lengths.size()];
-        const Tactic tactic = tactics[static_cast<std::size_t>(test / 4) % tactics.size()];
-        const auto seed = static_cast<std::uint64_t>(test) * 7919 + 17;
-        GameState state = storedSides(first, second, matchdays);
-        SeededRandom random(seed);
-        std::string broken;
-        playAutomaticTest(state, random, tactic, [&](const GameState& now) {
-            if (broken.empty())
-                broken = brokenInvariant(now);
-        });
-        ASSERT_EQ(broken, "") << "Test " << test << " seed " << seed;
-        const MatchState& m = state.match;
-        ASSERT_TRUE(m.visible.endOfTest);
-        ASSERT_FALSE(m.resultline.empty());
-        ASSERT_TRUE(m.inningsdone == 4 || m.resultline == "DRAW") << m.resultline;
-    }
+    playCheckedTests(0, 3000);
 }
 
 // The same seed plays the same Test.
