@@ -6,7 +6,8 @@ namespace tavelorn {
 
 struct GameState;
 
-// BATPOPUP: one player's name and average, for the request in popmode/popindex. (Stub.)
+// BATPOPUP: the name and the whole-number average of the player named by popmode and popindex,
+// a batsman of the side batting or a bowler of the side bowling.
 class PlayerPopup : public QDialog {
     Q_OBJECT
 public:

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "teams/lineup.h"
+
 #include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
 
 namespace tavelorn {
 
 struct GameState;
+class LineupLabel;
 
-// crick11, team selection and line-ups. (Stub: to be built.)
+// crick11: the two sides are chosen from the stored teams one after the other, each arranged by
+// dragging names and set with "Lineup Set"; "DONE" asks the length of the match.
 class TeamSelectionWindow : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +24,38 @@ public:
 
 signals:
     void matchReady(); // "DONE": both sides set, the match length chosen, the tactic normal
+
+private:
+    void buildSideLabels();
+    void buildLineupArea();
+    void buildButtons();
+
+    void chooseTeam();
+    void swapNames(LineupColumn column, int dragged, int row);
+    void setLineup();
+    void done();
+
+    void showLineup();
+    void setLineupShown(bool shown);
+
+    GameState& m_state;
+    // Teams put on the line-up area so far; while one waits there, its side number.
+    int m_pickcount = 0;
+    // 1 while a team waits to be set, and for good once both sides are set.
+    int m_pickpending = 0;
+    Lineup m_lineup;
+
+    QLabel* m_firstteam = nullptr;
+    QLabel* m_lastteam = nullptr;
+    QListWidget* m_teamlist = nullptr;
+    QLabel* m_selectHint = nullptr;
+    QLabel* m_teamlabel = nullptr;
+    std::array<LineupLabel*, kBatsmen + 1> m_batName{};
+    std::array<QLabel*, kBatsmen + 1> m_batAvg{};
+    std::array<LineupLabel*, kBowlers + 1> m_bowlName{};
+    std::array<QLabel*, kBowlers + 1> m_bowlAvg{};
+    QPushButton* m_lineupSet = nullptr;
+    QPushButton* m_done = nullptr;
 };
 
 } // namespace tavelorn
