@@ -2,6 +2,8 @@
 
 #include "match/randomsource.h"
 
+#include <array>
+
 namespace tavelorn {
 
 namespace {
@@ -32,40 +34,23 @@ int runsRange(Tactic tactic)
     return 50;
 }
 
-// The runs draw r becomes the runs of the stroke; 11 stands for an extra.
-int strokeRuns(int r)
-{
-    switch (r) {
-    case 5:
-        return 0;
-    case 7:
-    case 8:
-        return 2;
-    case 9:
-        return 1;
-    case 10:
-        return 4;
-    default:
-        return r > 11 ? 0 : r;
-    }
-}
+struct Stroke {
+    int runs;
+    Outcome outcome;
+};
 
-Outcome strokeOutcome(int runs)
+// The runs draw r, 0 to 11, as the stroke it gives; 11 stands for an extra, and every draw above
+// 11 is a ball with no runs. A table rather than branches: the draw is random, so branches on it
+// would be mispredicted on most deliveries.
+constexpr std::array<Stroke, 12> kStrokes{{
+    {0, Outcome::NoRuns}, {1, Outcome::Single}, {2, Outcome::Double}, {3, Outcome::Three},
+    {4, Outcome::Four}, {0, Outcome::NoRuns}, {6, Outcome::Six}, {2, Outcome::Double},
+    {2, Outcome::Double}, {1, Outcome::Single}, {4, Outcome::Four}, {11, Outcome::None},
+}};
+
+Stroke stroke(int r)
 {
-    switch (runs) {
-    case 1:
-        return Outcome::Single;
-    case 2:
-        return Outcome::Double;
-    case 3:
-        return Outcome::Three;
-    case 4:
-        return Outcome::Four;
-    case 6:
-        return Outcome::Six;
-    default:
-        return Outcome::NoRuns;
-    }
+    return r < static_cast<int>(kStrokes.size()) ? kStrokes[static_cast<std::size_t>(r)] : kStrokes[0];
 }
 
 } // namespace
@@ -171,18 +156,17 @@ void MatchRules::dismissal()
 void MatchRules::scoringStroke()
 {
     MatchState& m = m_match;
-    const int drawn = drawInt(m_random, runsRange(m.tactic));
-    int r = strokeRuns(drawn);
+    const Stroke drawn = stroke(drawInt(m_random, runsRange(m.tactic)));
+    int r = drawn.runs;
     m.commentary.batsman = m.striker;
     m.commentary.bowler = m.curbowler;
     m.commentary.catcher = 0;
+    m.commentary.outcome = drawn.outcome;
 
     const bool isExtra = r == 11;
     if (isExtra) {
         m.commentary.outcome = extra();
         r = 1;
-    } else {
-        m.commentary.outcome = strokeOutcome(r);
     }
 
     m.ballruns = r;

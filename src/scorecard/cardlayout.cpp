@@ -37,8 +37,10 @@ CardItem then(std::string text)
 
 std::string numberText(int value)
 {
-    const long magnitude = std::labs(static_cast<long>(value));
-    return (value < 0 ? "-" : " ") + std::to_string(magnitude) + " ";
+    std::string text(value < 0 ? "-" : " ");
+    text += std::to_string(std::labs(static_cast<long>(value)));
+    text += ' ';
+    return text;
 }
 
 TextMetrics characterMetrics()

@@ -1,0 +1,103 @@
+#include "league.h"
+
+#include <algorithm>
+
+namespace tavelorn::sim {
+
+namespace {
+
+constexpr std::uint64_t kPairings = kTeams * (kTeams - 1);
+
+struct alignas(64) LeagueWorker {
+    std::uint64_t pairing = kPairings; // none yet
+    GameState start;
+    GameState state;
+    std::array<Standing, kTeams> standings{};
+};
+
+void record(const TestResult& result, std::size_t home, std::size_t away, std::array<Standing, kTeams>& table)
+{
+    Standing& first = table[home];
+    Standing& second = table[away];
+    first.played += 1;
+    second.played += 1;
+    switch (result.kind) {
+    case ResultKind::Draw:
+        first.drawn += 1;
+        second.drawn += 1;
+        break;
+    case ResultKind::Tie:
+        first.tied += 1;
+        second.tied += 1;
+        break;
+    default:
+        (result.winner == 1 ? first : second).won += 1;
+        (result.winner == 1 ? second : first).lost += 1;
+        break;
+    }
+}
+
+} // namespace
+
+std::uint64_t leagueTests(std::uint64_t rounds)
+{
+    return kPairings * rounds;
+}
+
+std::vector<Standing> LeagueTable::ranking() const
+{
+    std::vector<Standing> ranked(standings.begin(), standings.end());
+    // Every team plays as many Tests, so the win % orders as the wins do, exactly.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Standing& a, const Standing& b) {
+        if (a.won * b.played != b.won * a.played)
+            return a.won * b.played > b.won * a.played;
+        return a.lost * b.played < b.lost * a.played;
+    });
+    return ranked;
+}
+
+LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
+{
+    LeagueTable table;
+    table.rounds = rounds;
+    table.tests = leagueTests(rounds);
+    for (std::size_t t = 0; t < kTeams; ++t)
+        table.standings[t].team = t;
+
+    const int threads = runThreads(run, table.tests);
+    std::vector<LeagueWorker> workers(static_cast<std::size_t>(threads));
+    runTests(
+        table.tests, threads,
+        [&](int w, std::uint64_t test) {
+            LeagueWorker& worker = workers[static_cast<std::size_t>(w)];
+            // Pairing p: team p / 25 at home to each of the other 25 in list order.
+            const std::uint64_t pairing = test / rounds;
+            const auto home = static_cast<std::size_t>(pairing / (kTeams - 1));
+            const auto other = static_cast<std::size_t>(pairing % (kTeams - 1));
+            const std::size_t away = other < home ? other : other + 1;
+            if (pairing != worker.pairing) {
+                worker.pairing = pairing;
+                worker.start = sidesState(home, away, run.matchdays);
+            }
+            worker.state = worker.start;
+            withDraws(run, test, [&](RandomSource& random) {
+                record(playTest(worker.state, random, run.tactic), home, away, worker.standings);
+            });
+        },
+        run.progress);
+
+    for (const LeagueWorker& worker : workers) {
+        for (std::size_t t = 0; t < kTeams; ++t) {
+            Standing& total = table.standings[t];
+            const Standing& part = worker.standings[t];
+            total.played += part.played;
+            total.won += part.won;
+            total.drawn += part.drawn;
+            total.lost += part.lost;
+            total.tied += part.tied;
+        }
+    }
+    return table;
+}
+
+} // namespace tavelorn::sim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "series.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tavelorn::sim {
+
+inline constexpr std::size_t kTeams = 26;
+
+// A stored team's record in the league.
+struct Standing {
+    std::size_t team = 0; // list position, from 0
+    std::uint64_t played = 0;
+    std::uint64_t won = 0;
+    std::uint64_t drawn = 0;
+    std::uint64_t lost = 0;
+    std::uint64_t tied = 0;
+
+    double winPercent() const
+    {
+        return played ? 100.0 * static_cast<double>(won) / static_cast<double>(played) : 0.0;
+    }
+};
+
+struct LeagueTable {
+    std::uint64_t rounds = 0;
+    std::uint64_t tests = 0;
+    std::array<Standing, kTeams> standings{}; // in list order
+
+    // Best first: by win %, then fewer losses, then list order.
+    std::vector<Standing> ranking() const;
+};
+
+// The Tests of a league of `rounds` rounds: every ordered pair of different teams, each
+// `rounds` times.
+std::uint64_t leagueTests(std::uint64_t rounds);
+
+// Every stored team plays every other `rounds` times as side 1 and `rounds` times as side 2.
+LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run);
+
+} // namespace tavelorn::sim

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "league.h"
+#include "simoptions.h"
+#include "summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace tavelorn::sim {
+
+// The reports print the run as `options` describe it: its teams, length, tactic, and its seed
+// (filled in when chosen at random) or draws file.
+
+std::string seriesText(const SimOptions& options, const Summary& summary);
+nlohmann::ordered_json seriesJson(const SimOptions& options, const Summary& summary);
+
+std::string leagueText(const SimOptions& options, const LeagueTable& table);
+nlohmann::ordered_json leagueJson(const SimOptions& options, const LeagueTable& table);
+
+} // namespace tavelorn::sim

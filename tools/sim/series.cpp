@@ -1,0 +1,51 @@
+#include "series.h"
+
+#include <vector>
+
+namespace tavelorn::sim {
+
+namespace {
+
+// Each thread's own Test in play and its own sums, on cache lines of their own.
+struct alignas(64) SeriesWorker {
+    GameState state;
+    Summary summary;
+};
+
+} // namespace
+
+int runThreads(const RunSettings& run, std::uint64_t count)
+{
+    return run.draws ? 1 : threadsFor(run.threads, count);
+}
+
+Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run)
+{
+    const GameState start = sidesState(team1, team2, run.matchdays);
+    const int threads = runThreads(run, tests);
+    std::vector<SeriesWorker> workers(static_cast<std::size_t>(threads));
+    runTests(
+        tests, threads,
+        [&](int w, std::uint64_t test) {
+            SeriesWorker& worker = workers[static_cast<std::size_t>(w)];
+            // Assigning over the last Test keeps its text buffers: no allocation once warm.
+            worker.state = start;
+            withDraws(run, test, [&](RandomSource& random) {
+                playCountedTest(worker.state, random, run.tactic, worker.summary);
+            });
+        },
+        run.progress);
+    Summary total;
+    for (const SeriesWorker& worker : workers)
+        total.add(worker.summary);
+    return total;
+}
+
+GameState playCardTest(std::size_t team1, std::size_t team2, const RunSettings& run)
+{
+    GameState state = sidesState(team1, team2, run.matchdays);
+    withDraws(run, 0, [&](RandomSource& random) { playTest(state, random, run.tactic); });
+    return state;
+}
+
+} // namespace tavelorn::sim

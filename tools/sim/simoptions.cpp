@@ -1,0 +1,209 @@
+#include "simoptions.h"
+
+#include "simerrors.h"
+#include "teammatch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <set>
+#include <string_view>
+
+namespace tavelorn::sim {
+
+namespace {
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number from `least` to `most`, or an error that says which option wanted it.
+std::uint64_t wholeNumber(
+    const std::string& option, const std::string& text, std::uint64_t least, std::uint64_t most)
+{
+    const std::string range = std::to_string(least) + " to " + std::to_string(most);
+    if (text.starts_with('-') && allDigits(std::string_view(text).substr(1)))
+        throw ArgumentError(option + " must be a whole number from " + range + ", not " + text);
+    if (!allDigits(text))
+        throw ArgumentError(option + " needs a whole number from " + range + ", not '" + text + "'");
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || value > most || value < least)
+        throw ArgumentError(option + " must be a whole number from " + range + ", not " + text);
+    return value;
+}
+
+int matchDays(const std::string& text)
+{
+    if (text == "3" || text == "4" || text == "5")
+        return text[0] - '0';
+    if (text == "unlimited")
+        return 99;
+    throw ArgumentError("--days must be 3, 4, 5 or unlimited, not '" + text + "'");
+}
+
+Tactic tacticNamed(const std::string& text)
+{
+    if (text == "attacking")
+        return Tactic::Attacking;
+    if (text == "normal")
+        return Tactic::Normal;
+    if (text == "defensive")
+        return Tactic::Defensive;
+    throw ArgumentError("--tactic must be attacking, normal or defensive, not '" + text + "'");
+}
+
+bool takesValue(const std::string& option)
+{
+    static const std::set<std::string, std::less<>> valued{
+        "--tests", "--days", "--tactic", "--seed", "--threads", "--league", "--draws"};
+    return valued.count(option) > 0;
+}
+
+bool isFlag(const std::string& option)
+{
+    return option == "--list" || option == "--json" || option == "--card";
+}
+
+} // namespace
+
+SimOptions parseArguments(const std::vector<std::string>& args)
+{
+    SimOptions options;
+    if (std::find_if(
+            args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })
+        != args.end()) {
+        options.mode = Mode::Help;
+        return options;
+    }
+
+    // Step 1. Every option once, each with its value; the rest are teams.
+    std::set<std::string> given;
+    std::vector<std::string> teams;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            teams.push_back(arg);
+            continue;
+        }
+        std::string option = arg;
+        std::string value;
+        bool inlineValue = false;
+        if (const auto equals = arg.find('='); equals != std::string::npos && arg.starts_with("--")) {
+            option = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+            inlineValue = true;
+        }
+        if (!takesValue(option) && !isFlag(option))
+            throw ArgumentError("unknown option '" + option + "' (see --help)");
+        if (!given.insert(option).second)
+            throw ArgumentError(option + " is given twice");
+        if (isFlag(option)) {
+            if (inlineValue)
+                throw ArgumentError(option + " takes no value");
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 == args.size())
+                throw ArgumentError(option + " needs a value");
+            value = args[++i];
+        }
+        if (option == "--tests")
+            options.tests = wholeNumber(option, value, 1, kMaxTests);
+        else if (option == "--days")
+            options.matchdays = matchDays(value);
+        else if (option == "--tactic")
+            options.tactic = tacticNamed(value);
+        else if (option == "--seed")
+            options.seed = wholeNumber(option, value, 0, std::numeric_limits<std::uint64_t>::max());
+        else if (option == "--threads")
+            options.threads = static_cast<int>(wholeNumber(option, value, 1, kMaxThreads));
+        else if (option == "--league")
+            options.rounds = wholeNumber(option, value, 1, kMaxRounds);
+        else if (value.empty())
+            throw ArgumentError("--draws needs a file name");
+        else
+            options.drawsFile = value;
+    }
+    options.json = given.count("--json") > 0;
+    // A draws file is for replaying a Test: one, unless more are asked for.
+    if (given.count("--draws") && !given.count("--tests"))
+        options.tests = 1;
+
+    // Step 2. The options that go together.
+    const auto conflict = [&](const std::string& first, const std::string& second, const std::string& why) {
+        if (given.count(first) && given.count(second))
+            throw ArgumentError(first + " and " + second + " cannot be used together: " + why);
+    };
+    conflict("--seed", "--draws", "the draws file takes the place of the generator");
+    conflict("--threads", "--draws", "the draws file is read in order, on one thread");
+    conflict("--card", "--json", "the card is printed as text");
+    conflict("--league", "--card", "the card is of one Test");
+    conflict("--league", "--tests", "every pairing plays --league Tests each way");
+
+    if (given.count("--list")) {
+        if (args.size() > 1)
+            throw ArgumentError("--list takes no other arguments");
+        options.mode = Mode::List;
+        return options;
+    }
+    if (given.count("--league")) {
+        if (!teams.empty())
+            throw ArgumentError("--league plays every stored team: name no teams ('" + teams[0] + "')");
+        options.mode = Mode::League;
+        return options;
+    }
+    if (teams.empty())
+        throw ArgumentError("name two teams, or use --list or --league M (see --help)");
+    if (teams.size() == 1)
+        throw ArgumentError("a second team is needed to play '" + teams[0] + "'");
+    if (teams.size() > 2)
+        throw ArgumentError("one team too many: '" + teams[2] + "' (a Test is between two teams)");
+    options.team1 = matchTeam(teams[0]);
+    options.team2 = matchTeam(teams[1]);
+    if (given.count("--card")) {
+        if (given.count("--tests") && options.tests != 1)
+            throw ArgumentError("--card prints the card of one Test: --tests must be 1, not "
+                + std::to_string(options.tests));
+        options.mode = Mode::Card;
+        options.tests = 1;
+    }
+    return options;
+}
+
+std::string helpText()
+{
+    return R"help(Plays automatic Tests between the stored XIs, with the rules of the game.
+
+Usage:
+  tavelorn-sim --list
+  tavelorn-sim TEAM1 TEAM2 [--tests N] [--days D] [--tactic T] [--seed S] [--threads T] [--json]
+  tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
+  tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
+  tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
+
+TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26), its list entry
+("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring case ("1948 aus").
+
+Options:
+  --list          the 26 stored teams, numbered, with their labels
+  --tests N       the number of Tests to play (default 1000, or 1 with --draws)
+  --days D        the length of every Test: 3, 4, 5 or unlimited (default 5)
+  --tactic T      attacking, normal or defensive, for both sides in every innings (default normal)
+  --seed S        the generator's seed, 0 to 18446744073709551615; without it one is chosen and printed
+  --threads T     the threads to play on (default one a core); the figures are the same for any T
+  --json          the figures as one JSON object
+  --league M      every team plays every other M times as side 1 and M times as side 2
+  --card          play one Test and print its scorecard as text, as the printer prints it;
+                  without --seed the seed chosen is told on stderr
+  --draws FILE    take the draws from FILE (one number in [0, 1) a line, in the order the rules
+                  draw them) instead of the generator, to replay or check a Test
+  --help          this text
+
+Exit status: 0 done, 2 bad arguments, 3 a draws file that is malformed or runs out.
+)help";
+}
+
+} // namespace tavelorn::sim

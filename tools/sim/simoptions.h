@@ -1,0 +1,39 @@
+#pragma once
+
+#include "match/matchstate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavelorn::sim {
+
+enum class Mode { Help, List, Series, Card, League };
+
+// What the command line asks for, every value checked.
+struct SimOptions {
+    Mode mode = Mode::Series;
+    std::size_t team1 = 0; // list positions, from 0
+    std::size_t team2 = 0;
+    std::uint64_t tests = 1000;
+    std::uint64_t rounds = 0; // --league: Tests of every pairing with each as side 1
+    int matchdays = 5;
+    Tactic tactic = Tactic::Normal;
+    std::optional<std::uint64_t> seed;
+    int threads = 0; // 0: one a core
+    bool json = false;
+    std::string drawsFile; // empty: the generator
+};
+
+inline constexpr std::uint64_t kMaxTests = 1'000'000'000;
+inline constexpr std::uint64_t kMaxRounds = 1'000'000;
+inline constexpr int kMaxThreads = 256;
+
+// Reads the arguments after the program name; throws ArgumentError naming the first fault.
+SimOptions parseArguments(const std::vector<std::string>& args);
+
+std::string helpText();
+
+} // namespace tavelorn::sim

@@ -1,0 +1,86 @@
+#include "simulator.h"
+
+#include "filedraws.h"
+#include "league.h"
+#include "report.h"
+#include "scorecard/scorecardtext.h"
+#include "series.h"
+#include "simerrors.h"
+#include "simoptions.h"
+#include "teammatch.h"
+
+#include <memory>
+#include <ostream>
+#include <random>
+
+namespace tavelorn::sim {
+
+namespace {
+
+std::uint64_t chosenSeed()
+{
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+std::string played(SimOptions& options, std::ostream& err, std::ostream* progress)
+{
+    std::unique_ptr<FileDraws> draws;
+    if (!options.drawsFile.empty())
+        draws = std::make_unique<FileDraws>(options.drawsFile);
+    else if (!options.seed)
+        options.seed = chosenSeed();
+
+    RunSettings run;
+    run.matchdays = options.matchdays;
+    run.tactic = options.tactic;
+    run.seed = options.seed.value_or(0);
+    run.draws = draws.get();
+    run.threads = options.threads;
+    run.progress = progress;
+
+    switch (options.mode) {
+    case Mode::Card:
+        // The card is the whole of the output, so a chosen seed is told on the side.
+        if (!draws)
+            err << "seed " << run.seed << "\n";
+        return printedScorecardText(playCardTest(options.team1, options.team2, run));
+    case Mode::League: {
+        const LeagueTable table = playLeague(options.rounds, run);
+        return options.json ? leagueJson(options, table).dump(2) + "\n" : leagueText(options, table);
+    }
+    default: {
+        const Summary summary = playSeries(options.team1, options.team2, options.tests, run);
+        return options.json ? seriesJson(options, summary).dump(2) + "\n" : seriesText(options, summary);
+    }
+    }
+}
+
+} // namespace
+
+int runSimulator(
+    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream* progress)
+{
+    try {
+        SimOptions options = parseArguments(args);
+        if (options.mode == Mode::Help) {
+            out << helpText();
+            return 0;
+        }
+        if (options.mode == Mode::List) {
+            out << teamListText();
+            return 0;
+        }
+        const std::string text = played(options, err, progress);
+        out << text << std::flush;
+        return 0;
+    } catch (const ArgumentError& error) {
+        err << "tavelorn-sim: " << error.what() << "\n";
+        return kExitBadArguments;
+    } catch (const DrawsError& error) {
+        err << "tavelorn-sim: " << error.what() << "\n";
+        return kExitBadDraws;
+    }
+}
+
+} // namespace tavelorn::sim

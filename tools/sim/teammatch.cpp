@@ -1,0 +1,81 @@
+#include "teammatch.h"
+
+#include "simerrors.h"
+#include "teams/storedteams.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace tavelorn::sim {
+
+namespace {
+
+std::string lowered(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+std::string numbered(std::size_t position)
+{
+    const auto teams = storedTeams();
+    char line[80];
+    std::snprintf(line, sizeof line, "%2zu  %-28s%s", position + 1,
+        std::string(teams[position].listentry).c_str(), std::string(teams[position].label).c_str());
+    return line;
+}
+
+} // namespace
+
+std::size_t matchTeam(std::string_view text)
+{
+    const auto teams = storedTeams();
+    const std::string quoted = "'" + std::string(text) + "'";
+
+    // A number below 100 is a place in the list; a longer one, such as a year, is read as text.
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc{} && end == text.data() + text.size() && text.size() <= 2) {
+        if (number < 1 || number > teams.size())
+            throw ArgumentError("there is no team " + quoted + ": the teams are numbered 1 to "
+                + std::to_string(teams.size()));
+        return number - 1;
+    }
+
+    if (const StoredTeam* exact = findStoredTeam(text))
+        return static_cast<std::size_t>(exact - teams.data());
+
+    const std::string wanted = lowered(text);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        const std::string entry = lowered(teams[i].listentry);
+        if (entry == wanted)
+            return i;
+        if (!wanted.empty() && entry.find(wanted) != std::string::npos)
+            found.push_back(i);
+    }
+    if (found.size() == 1)
+        return found.front();
+    if (found.empty())
+        throw ArgumentError("unknown team " + quoted + " (tavelorn-sim --list shows the 26 teams)");
+    std::string candidates;
+    for (const std::size_t i : found)
+        candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " \""
+            + std::string(teams[i].listentry) + "\"";
+    throw ArgumentError("team " + quoted + " is ambiguous: it could be " + candidates);
+}
+
+std::string teamListText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < storedTeams().size(); ++i)
+        text += numbered(i) + "\n";
+    return text;
+}
+
+} // namespace tavelorn::sim

@@ -1,0 +1,41 @@
+#include "testresult.h"
+
+#include "match/automaticplay.h"
+#include "teams/lineup.h"
+#include "teams/storedteams.h"
+
+namespace tavelorn::sim {
+
+TestResult resultOf(const MatchState& match)
+{
+    if (match.resultline == "DRAW")
+        return {ResultKind::Draw, 0};
+    if (match.resultline == "TIE")
+        return {ResultKind::Tie, 0};
+    // The side batting last wins by wickets when it passes the other's total; otherwise the
+    // bowling side wins by runs, or by an innings when the fourth innings was never needed.
+    if (match.WINTYPE == "Wickets")
+        return {ResultKind::WicketsWin, match.batside};
+    return {match.inningswin.empty() ? ResultKind::RunsWin : ResultKind::InningsWin, match.bowlside};
+}
+
+GameState sidesState(std::size_t team1, std::size_t team2, int matchdays)
+{
+    GameState state;
+    const auto teams = storedTeams();
+    const std::size_t picks[kSides] = {team1, team2};
+    for (int side = 1; side <= kSides; ++side) {
+        const auto lineup = loadteam(teams[picks[side - 1]].listentry, side, state.sides);
+        commitside(*lineup, side, state.sides);
+    }
+    state.match.matchdays = matchdays;
+    return state;
+}
+
+TestResult playTest(GameState& state, RandomSource& random, Tactic tactic)
+{
+    playAutomaticTest(state, random, tactic);
+    return resultOf(state.match);
+}
+
+} // namespace tavelorn::sim

@@ -1,0 +1,106 @@
+#include "match/automaticplay.h"
+#include "match/randomsource.h"
+#include "summary.h"
+#include "testresult.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Every allocation of the process is counted; the Tests below run on this thread alone.
+std::size_t g_allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace tavelorn::sim::testing {
+namespace {
+
+struct Case {
+    std::size_t team1, team2;
+    int matchdays;
+    Tactic tactic;
+};
+constexpr Case kCases[] = {
+    {3, 15, 5, Tactic::Normal},
+    {0, 20, 3, Tactic::Defensive},
+    {12, 6, 99, Tactic::Attacking},
+};
+
+// A delivery, an over's close, a bowling change, a weather stoppage and the end of an innings
+// in play all hold their figures as numbers: no press of BOWL allocates. Filing an innings for
+// the card does, once an innings.
+TEST(SimAllocation, NoPressOfBowlAllocates)
+{
+    for (const Case& c : kCases) {
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            GameState state = sidesState(c.team1, c.team2, c.matchdays);
+            SeededRandom random(seed);
+            std::size_t before = 0;
+            bool closing = false;
+            bool first = true;
+            std::size_t presses = 0;
+            std::size_t allocatingPresses = 0;
+            playAutomaticTest(state, random, c.tactic, [&](const GameState& now) {
+                // The first call also sees the start of the Test, which sets up the first innings.
+                if (!first && !closing) {
+                    ++presses;
+                    if (g_allocations != before)
+                        ++allocatingPresses;
+                }
+                first = false;
+                closing = now.match.visible.endOfInnings;
+                before = g_allocations;
+            });
+            ASSERT_GT(presses, 100u);
+            ASSERT_EQ(allocatingPresses, 0u) << "seed " << seed << " of " << presses << " presses";
+        }
+    }
+}
+
+// Counting every delivery for the summary costs no allocation either: a counted Test allocates
+// exactly what the same Test allocates uncounted.
+TEST(SimAllocation, CountingATestAllocatesNothing)
+{
+    for (const Case& c : kCases) {
+        const GameState start = sidesState(c.team1, c.team2, c.matchdays);
+        Summary summary;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            // Both from a fresh copy, so that neither finds text buffers left by the other.
+            GameState plainState = start;
+            SeededRandom plain(seed);
+            const std::size_t before = g_allocations;
+            playTest(plainState, plain, c.tactic);
+            const std::size_t uncounted = g_allocations - before;
+
+            GameState countedState = start;
+            SeededRandom counted(seed);
+            const std::size_t again = g_allocations;
+            playCountedTest(countedState, counted, c.tactic, summary);
+            EXPECT_EQ(g_allocations - again, uncounted) << "seed " << seed;
+        }
+    }
+}
+
+} // namespace
+} // namespace tavelorn::sim::testing
