@@ -1,16 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/fixeddialog.h"
+
+class QRadioButton;
 
 namespace tavelorn {
 
 struct MatchState;
 
-// GETDAYS: asks the length of the Test and stores it in `matchdays` on OK. (Stub: to be built.)
-class MatchLengthDialog : public QDialog {
+// GETDAYS: asks the length of the Test and stores it in `matchdays` on OK, the only way out.
+class MatchLengthDialog : public FixedDialog {
     Q_OBJECT
 public:
     explicit MatchLengthDialog(MatchState& match, QWidget* parent = nullptr);
+
+private:
+    void store();
+
+    MatchState& m_match;
+    QRadioButton* m_options[4];
 };
 
 } // namespace tavelorn

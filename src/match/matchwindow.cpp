@@ -1,10 +1,197 @@
 #include "match/matchwindow.h"
 
+#include "app/design.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/tacticsdialog.h"
+#include "match/clicklabel.h"
+#include "match/matchtext.h"
+#include "match/screendialogs.h"
+#include "scorecard/scorecardwindow.h"
+#include "teams/playerpopup.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
 namespace tavelorn {
 
-MatchWindow::MatchWindow(GameState&, RandomSource&, QWidget* parent) : QWidget(parent)
+MatchWindow::MatchWindow(GameState& state, RandomSource& random, QWidget* parent)
+    : QWidget(parent),
+      m_state(state),
+      m_screenDialogs(std::make_unique<ScreenDialogs>(this, [this] { refresh(); })),
+      m_rules(state, random, *m_screenDialogs)
 {
-    setObjectName("crick10");
+    build();
+}
+
+MatchWindow::MatchWindow(GameState& state, RandomSource& random, MatchDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_rules(state, random, dialogs)
+{
+    build();
+}
+
+// The scorecard stays open beside the match screen, but not past it.
+MatchWindow::~MatchWindow()
+{
+    delete m_scorecard;
+}
+
+void MatchWindow::connectControls()
+{
+    connect(m_start, &QPushButton::clicked, this, [this] { play(&MatchRules::beginTest); });
+    connect(m_bowl, &QPushButton::clicked, this, [this] { play(&MatchRules::bowl); });
+    connect(m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&MatchRules::closeInnings); });
+    connect(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&MatchRules::quickPlay); });
+    connect(m_endOfTest, &ClickLabel::clicked, this, &MatchWindow::showScorecard);
+    for (int i = 1; i <= kBatsmen; ++i)
+        connect(
+            m_batting[i].name, &ClickLabel::clicked, this, [this, i] { openPlayerPopup(PopMode::Bat, i); });
+    for (int k = 1; k <= kBowlers; ++k)
+        connect(
+            m_bowling[k].name, &ClickLabel::clicked, this, [this, k] { openPlayerPopup(PopMode::Bowl, k); });
+}
+
+void MatchWindow::refresh()
+{
+    const MatchState& m = m_state.match;
+    const Visibility& shown = m.visible;
+
+    // Until START every value field is empty.
+    const bool begun = m.batside != 0;
+    const auto text = [begun](QLabel* label, const std::string& value) {
+        label->setText(begun ? QString::fromStdString(value) : QString());
+    };
+    const auto number
+        = [begun](QLabel* label, int value) { label->setText(begun ? QString::number(value) : QString()); };
+
+    text(m_batteamname, m.batteamname);
+    number(m_batteamruns, m.batteamruns);
+    text(m_bowlteamname, m.bowlteamname);
+    number(m_bowlteamruns, m.bowlteamruns);
+    number(m_daynbr, m.daynbr);
+    number(m_dayover, m.dayover);
+    number(m_innruns, m.innruns);
+    number(m_innovrs, m.innovrs);
+    number(m_innball, m.innball);
+
+    for (int i = 1; i <= kBatsmen; ++i) {
+        const BattingRow& row = m_batting[i];
+        text(row.name, m.Batname[i]);
+        number(row.runs, m.batruns[i]);
+        number(row.balls, m.batballs[i]);
+        text(row.stat, batstatText(m.batstat[i]));
+        setTextColour(row.stat, m.batstat[i] == BatStat::Bat ? Qt::white : Qt::black);
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        const BowlingRow& row = m_bowling[k];
+        text(row.name, m.bowlname[k]);
+        number(row.overs, m.bowlovrs[k]);
+        number(row.maidens, m.bowlmdns[k]);
+        number(row.runs, m.bowlruns[k]);
+        number(row.wickets, m.bowlwkts[k]);
+    }
+    for (int w = 1; w <= kWickets; ++w) {
+        number(m_fow[w], m.fow[w]);
+        m_fow[w]->setVisible(m.fowShown(w));
+    }
+
+    text(m_bowlplay, commentaryBowler(m));
+    text(m_to, commentaryTo(m));
+    text(m_batplay, commentaryBatsman(m));
+    text(m_catch, commentaryCatch(m));
+    text(m_runsplay, outcomeText(m_state));
+
+    m_winteam->setText(QString::fromStdString(m.WINTEAM));
+    m_winsby->setText(QString::fromStdString(m.WINSBY));
+    m_winqty->setText(QString::fromStdString(m.WINQTY));
+    m_wintype->setText(QString::fromStdString(m.WINTYPE));
+
+    m_start->setVisible(shown.start);
+    m_bowl->setVisible(shown.bowl);
+    m_fallOfWickets->setVisible(shown.fallOfWickets);
+    m_endOfInnings->setVisible(shown.endOfInnings);
+    m_endOfTest->setVisible(shown.endOfTest);
+    for (QLabel* label : {m_winteam, m_winsby, m_winqty, m_wintype})
+        label->setVisible(shown.result);
+    for (QLabel* label : {m_dayCaptions[0], m_daynbr, m_dayCaptions[1], m_dayover})
+        label->setVisible(shown.dayFields);
+    for (QLabel* label : {m_playCaptions[0], m_innruns, m_playCaptions[1], m_innovrs, m_playCaptions[2],
+             m_innball, m_bowlplay, m_to, m_batplay, m_catch, m_runsplay})
+        label->setVisible(shown.playFields);
+}
+
+// Quick play runs its deliveries inside one call, so the screen catches up when it stops.
+void MatchWindow::play(void (MatchRules::*command)())
+{
+    (m_rules.*command)();
+    refresh();
+}
+
+// Space or Enter presses whichever of START and BOWL is shown.
+void MatchWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool playKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!playKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_state.match.visible.start)
+        play(&MatchRules::beginTest);
+    else
+        play(&MatchRules::bowl);
+}
+
+void MatchWindow::openPlayerPopup(PopMode mode, int index)
+{
+    m_state.popmode = mode;
+    m_state.popindex = index;
+    PlayerPopup popup(m_state, this);
+    popup.exec();
+}
+
+// One scorecard at a time: a second click brings the open one to the front as it is.
+void MatchWindow::showScorecard()
+{
+    if (!m_scorecard) {
+        m_scorecard = new ScorecardWindow(m_state);
+        m_scorecard->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_scorecard->show();
+    m_scorecard->raise();
+    m_scorecard->activateWindow();
+}
+
+void MatchWindow::openTactics()
+{
+    TacticsDialog dialog(m_state.match, m_state.sides, this);
+    dialog.exec();
+}
+
+void MatchWindow::declare()
+{
+    play(&MatchRules::declare);
+}
+
+void MatchWindow::startNewTest()
+{
+    if (!m_rules.newTest())
+        return;
+    delete m_scorecard;
+    refresh();
+    emit newTestStarted();
+}
+
+void MatchWindow::exitGame()
+{
+    if (m_rules.exitGame())
+        emit exitConfirmed();
+}
+
+void MatchWindow::openAbout()
+{
+    AboutBox about(this);
+    about.exec();
 }
 
 } // namespace tavelorn

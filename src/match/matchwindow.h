@@ -1,21 +1,116 @@
 #pragma once
 
+#include "match/matchrules.h"
+
+#include <QPointer>
 #include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
 
 namespace tavelorn {
 
 struct GameState;
+class ClickLabel;
+class MatchDialogs;
 class RandomSource;
+class ScorecardWindow;
+class ScreenDialogs;
 
-// crick10, the match screen. (Stub: to be built.)
+// crick10, the match screen: the scoreboard, both cards, the fall of wickets, the commentary
+// line and the result, with the buttons, notices and menu that drive the rules.
 class MatchWindow : public QWidget {
     Q_OBJECT
 public:
     MatchWindow(GameState& state, RandomSource& random, QWidget* parent = nullptr);
+    // The rules reach the player through `dialogs` instead of the real dialogs (for tests).
+    MatchWindow(GameState& state, RandomSource& random, MatchDialogs& dialogs, QWidget* parent = nullptr);
+    ~MatchWindow() override;
+
+    // Shows the whole match state: every figure, every notice, what is shown and hidden.
+    void refresh();
 
 signals:
     void newTestStarted(); // New Test confirmed: the state is reset, team selection must open
     void exitConfirmed();  // Exit confirmed: the program ends
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct BattingRow {
+        ClickLabel* name;
+        QLabel* runs;
+        QLabel* balls;
+        QLabel* stat;
+    };
+    struct BowlingRow {
+        ClickLabel* name;
+        QLabel* overs;
+        QLabel* maidens;
+        QLabel* runs;
+        QLabel* wickets;
+    };
+
+    void build();
+    void buildScoreboard();
+    void buildCards();
+    void buildPlayLine();
+    void buildMenu();
+    void connectControls();
+
+    void play(void (MatchRules::*command)());
+    void openPlayerPopup(PopMode mode, int index);
+    void showScorecard();
+    void openTactics();
+    void declare();
+    void startNewTest();
+    void exitGame();
+    void openAbout();
+
+    GameState& m_state;
+    std::unique_ptr<ScreenDialogs> m_screenDialogs; // the real dialogs, unless a test gave others
+    MatchRules m_rules;
+    QPointer<ScorecardWindow> m_scorecard;
+
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_area = nullptr; // the controls, below the menu bar
+
+    QLabel* m_batteamname = nullptr;
+    QLabel* m_batteamruns = nullptr;
+    QLabel* m_bowlteamname = nullptr;
+    QLabel* m_bowlteamruns = nullptr;
+    QLabel* m_daynbr = nullptr;
+    QLabel* m_dayover = nullptr;
+    std::array<QLabel*, 2> m_dayCaptions{}; // "DAY", "OVER"
+    QLabel* m_innruns = nullptr;
+    QLabel* m_innovrs = nullptr;
+    QLabel* m_innball = nullptr;
+    std::array<QLabel*, 3> m_playCaptions{}; // "RUNS", "OVER", "BALL"
+    ClickLabel* m_endOfInnings = nullptr;
+    ClickLabel* m_endOfTest = nullptr;
+    ClickLabel* m_fallOfWickets = nullptr;
+    std::array<QLabel*, kWickets + 1> m_fow{};
+    QLabel* m_winteam = nullptr;
+    QLabel* m_winsby = nullptr;
+    QLabel* m_winqty = nullptr;
+    QLabel* m_wintype = nullptr;
+
+    std::array<BattingRow, kBatsmen + 1> m_batting{};
+    std::array<BowlingRow, kBowlers + 1> m_bowling{};
+
+    QLabel* m_bowlplay = nullptr;
+    QLabel* m_to = nullptr;
+    QLabel* m_batplay = nullptr;
+    QLabel* m_catch = nullptr;
+    QLabel* m_runsplay = nullptr;
+
+    QPushButton* m_start = nullptr;
+    QPushButton* m_bowl = nullptr;
 };
 
 } // namespace tavelorn

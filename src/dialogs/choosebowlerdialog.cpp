@@ -1,0 +1,57 @@
+#include "dialogs/choosebowlerdialog.h"
+
+#include "app/design.h"
+#include "app/gamestate.h"
+#include "match/clicklabel.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace tavelorn {
+
+ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
+    : FixedDialog(parent, "WHOBOWLS", "CHOOSE BOWLER"), m_curbowler(state.match.curbowler)
+{
+    setBackground(this, QColor(128, 255, 128));
+    const int side = state.match.bowlside;
+    for (int k = 1; k <= kBowlers; ++k) {
+        const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
+        ClickLabel* entry = designClickLabel(
+            this, QString("bowlchoice%1").arg(k), twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
+        entry->setFont(designFont("MS Sans Serif", 9.75));
+        entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setBackground(entry, QColor(255, 255, 128));
+        setTextColour(entry, Qt::black);
+        setFieldBorder(entry);
+        entry->setAccessibleName(caption);
+        connect(entry, &ClickLabel::clicked, this, [this, k, caption] { choose(k, caption); });
+    }
+    placeWindow(this, 4830, 3795, 2295, 1905);
+}
+
+// No bowler may bowl two overs running: the bowler of the last over is refused, and the
+// dialog waits for another choice.
+void ChooseBowlerDialog::choose(int k, const QString& caption)
+{
+    if (k == m_curbowler) {
+        QMessageBox refusal(
+            QMessageBox::Warning, "Try Again", caption + " Cannot Bowl Again", QMessageBox::Ok, this);
+        refusal.exec();
+        return;
+    }
+    m_chosen = k;
+    accept();
+}
+
+void ChooseBowlerDialog::keyPressEvent(QKeyEvent* event)
+{
+    const int k = event->key() - Qt::Key_0;
+    if (k >= 1 && k <= kBowlers && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const auto* entry = findChild<QLabel*>(QString("bowlchoice%1").arg(k));
+        choose(k, entry->text());
+        return;
+    }
+    FixedDialog::keyPressEvent(event);
+}
+
+} // namespace tavelorn

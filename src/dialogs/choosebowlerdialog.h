@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/fixeddialog.h"
+
+namespace tavelorn {
+
+struct GameState;
+
+// WHOBOWLS: the fielding side's five bowlers; a click on any but the bowler of the over just
+// completed picks him and closes the dialog. The keys 1 to 5 pick by bowling position.
+class ChooseBowlerDialog : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit ChooseBowlerDialog(const GameState& state, QWidget* parent = nullptr);
+
+    // The bowling position picked, 1..5; 0 while none has been.
+    int chosen() const { return m_chosen; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void choose(int k, const QString& caption);
+
+    int m_curbowler;
+    int m_chosen = 0;
+};
+
+} // namespace tavelorn

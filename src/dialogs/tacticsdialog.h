@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dialogs/fixeddialog.h"
+
+class QRadioButton;
+
+namespace tavelorn {
+
+struct MatchState;
+struct SideTables;
+
+// TACTICBOX: how the side batting plays, stored in `tactic` by "TACTICS SET", the only way out.
+class TacticsDialog : public FixedDialog {
+    Q_OBJECT
+public:
+    TacticsDialog(MatchState& match, const SideTables& sides, QWidget* parent = nullptr);
+
+private:
+    void store();
+
+    MatchState& m_match;
+    QRadioButton* m_options[3];
+};
+
+} // namespace tavelorn

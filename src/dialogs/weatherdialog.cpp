@@ -1,0 +1,36 @@
+#include "dialogs/weatherdialog.h"
+
+#include "app/design.h"
+#include "match/matchstate.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tavelorn {
+
+WeatherDialog::WeatherDialog(WeatherCause cause, QWidget* parent)
+    : FixedDialog(parent, "WEATHER", "WEATHER INTERRUPTION")
+{
+    setBackground(this, QColor(0, 0, 255));
+
+    QLabel* what = designLabel(
+        this, "whatrain", twipsRect(240, 360, 3495, 375), cause == WeatherCause::Rain ? "RAIN" : "BAD LIGHT");
+    what->setFont(designFont("MS Sans Serif", 15));
+
+    auto* sorry = new QPushButton("SORRY!", this);
+    sorry->setObjectName("Command1");
+    sorry->setGeometry(twipsRect(1320, 1080, 1215, 375));
+    sorry->setDefault(true);
+    connect(sorry, &QPushButton::clicked, this, &QDialog::accept);
+
+    QLabel* today = designLabel(this, "Label2", twipsRect(240, 1800, 3495, 375), "NO MORE CRICKET TODAY!");
+    today->setFont(designFont("MS Sans Serif", 9.75));
+
+    for (QLabel* label : {what, today}) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextColour(label, Qt::white);
+    }
+    placeWindow(this, 2805, 2595, 3960, 2505);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,43 @@
+#include "match/screendialogs.h"
+
+#include "dialogs/choosebowlerdialog.h"
+#include "dialogs/weatherdialog.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+namespace tavelorn {
+
+ScreenDialogs::ScreenDialogs(QWidget* parent, std::function<void()> beforeOpening)
+    : m_parent(parent), m_beforeOpening(std::move(beforeOpening))
+{
+}
+
+int ScreenDialogs::chooseBowler(const GameState& state)
+{
+    m_beforeOpening();
+    ChooseBowlerDialog dialog(state, m_parent);
+    dialog.exec();
+    return dialog.chosen();
+}
+
+void ScreenDialogs::announceWeather(WeatherCause cause)
+{
+    m_beforeOpening();
+    WeatherDialog dialog(cause, m_parent);
+    dialog.exec();
+}
+
+// Cancel, Esc and closing the box all answer no.
+bool ScreenDialogs::confirm(const std::string& text, const std::string& title)
+{
+    m_beforeOpening();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+        QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+} // namespace tavelorn
