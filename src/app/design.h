@@ -6,7 +6,8 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
+#include <QLabel>
+
 class QWidget;
 
 namespace tavelorn {
@@ -33,11 +34,22 @@ QIcon programIcon();
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// A label as the layouts give it: name, place in twips, caption; transparent until given a
-// background.
-QLabel* designLabel(QWidget* parent, const QString& name, QRect rect, const QString& caption = {});
+// A label as the layouts give it: name, place, caption, text at the top left; transparent until
+// given a background. `Label` may be a QLabel subclass that takes (caption, parent).
+template<class Label = QLabel>
+Label* designLabel(QWidget* parent, const QString& name, QRect rect, const QString& caption = {})
+{
+    auto* label = new Label(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
-// Gives a label the single-line border of the card fields.
+// The single-line border of the fields. A framed QLabel indents its text by half an "x" from
+// every edge it is aligned to, which would push a line of text out of the bottom of a field one
+// line high; centred between top and bottom, the text keeps a small indent at the side only.
+// Call after the label's alignment is set.
 void setSingleBorder(QLabel* label);
 
 // Puts a top-level window at its place on the screen with its outer size, frame included,

@@ -16,13 +16,13 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
     const int side = state.match.bowlside;
     for (int k = 1; k <= kBowlers; ++k) {
         const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
-        ClickLabel* entry = designClickLabel(
+        ClickLabel* entry = designLabel<ClickLabel>(
             this, QString("bowlchoice%1").arg(k), twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
         entry->setFont(designFont("MS Sans Serif", 9.75));
         entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setBackground(entry, QColor(255, 255, 128));
         setTextColour(entry, Qt::black);
-        setFieldBorder(entry);
+        setSingleBorder(entry);
         entry->setAccessibleName(caption);
         connect(entry, &ClickLabel::clicked, this, [this, k, caption] { choose(k, caption); });
     }

@@ -44,7 +44,7 @@ template<typename Label> Label* dress(Label* label, const Look& look)
     if (look.background.isValid())
         setBackground(label, look.background);
     if (look.border)
-        setFieldBorder(label);
+        setSingleBorder(label);
     return label;
 }
 
@@ -114,9 +114,9 @@ void MatchWindow::buildScoreboard()
     m_innovrs = dress(designLabel(area, "innovrs", twipsRect(7560, 2040, 615, 375)), innings);
 
     m_endOfInnings
-        = dress(designClickLabel(area, "Label5", twipsRect(4080, 1560, 1335, 855), "END OF INNINGS"),
+        = dress(designLabel<ClickLabel>(area, "Label5", twipsRect(4080, 1560, 1335, 855), "END OF INNINGS"),
             {designFont("Bookman Old Style", 12), kCentred, kGreen});
-    m_endOfTest = dress(designClickLabel(area, "Label7", twipsRect(3960, 1560, 1575, 855), "End of Test"),
+    m_endOfTest = dress(designLabel<ClickLabel>(area, "Label7", twipsRect(3960, 1560, 1575, 855), "End of Test"),
         {designFont("MS Sans Serif", 15), kCentred, kYellow});
 
     // The result covers the innings figures, which are hidden once it shows.
@@ -128,7 +128,7 @@ void MatchWindow::buildScoreboard()
     m_wintype = dress(designLabel(area, "WINTYPE", twipsRect(7680, 2640, 1215, 375)), result);
 
     m_fallOfWickets
-        = dress(designClickLabel(area, "Label6", twipsRect(360, 5280, 1215, 495), "Fall of Wickets"),
+        = dress(designLabel<ClickLabel>(area, "Label6", twipsRect(360, 5280, 1215, 495), "Fall of Wickets"),
             {designFont("MS Sans Serif", 9.75), kCentred, kLightGreen});
     const Look fow{designFont("MS Sans Serif", 13.5), kCentred, kLightGreen};
     for (int w = 1; w <= kWickets; ++w)
@@ -150,7 +150,7 @@ void MatchWindow::buildCards()
         const int top = 1200 + 360 * (i - 1);
         BattingRow& row = m_batting[i];
         row.name
-            = dress(designClickLabel(area, indexed("Batname", i), twipsRect(120, top, 1695, 255)), field);
+            = dress(designLabel<ClickLabel>(area, indexed("Batname", i), twipsRect(120, top, 1695, 255)), field);
         row.runs = dress(designLabel(area, indexed("batruns", i), twipsRect(1920, top, 495, 255)), field);
         row.balls = dress(designLabel(area, indexed("batballs", i), twipsRect(2520, top, 495, 255)), field);
         row.stat = dress(designLabel(area, indexed("batstat", i), twipsRect(3120, top, 615, 255)), stat);
@@ -168,7 +168,7 @@ void MatchWindow::buildCards()
         const int top = 3360 + 360 * (k - 1);
         BowlingRow& row = m_bowling[k];
         row.name
-            = dress(designClickLabel(area, indexed("bowlname", k), twipsRect(5400, top, 1695, 255)), field);
+            = dress(designLabel<ClickLabel>(area, indexed("bowlname", k), twipsRect(5400, top, 1695, 255)), field);
         row.overs = dress(designLabel(area, indexed("bowlovrs", k), twipsRect(7200, top, 495, 255)), field);
         row.maidens = dress(designLabel(area, indexed("bowlmdns", k), twipsRect(7800, top, 375, 255)), field);
         row.runs = dress(designLabel(area, indexed("bowlruns", k), twipsRect(8280, top, 495, 255)), field);
