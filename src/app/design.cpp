@@ -27,7 +27,7 @@ void installDesignFonts()
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("MS Serif", {"Liberation Serif", "DejaVu Serif"});
-    QFont::insertSubstitutions("Britannic Bold", {"URW Gothic", "DejaVu Sans"});
+    QFont::insertSubstitutions("Britannic Bold", {"Liberation Sans Narrow", "DejaVu Sans Condensed"});
     QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "DejaVu Serif"});
 }
 
