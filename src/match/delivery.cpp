@@ -43,9 +43,18 @@ struct Stroke {
 // 11 is a ball with no runs. A table rather than branches: the draw is random, so branches on it
 // would be mispredicted on most deliveries.
 constexpr std::array<Stroke, 12> kStrokes{{
-    {0, Outcome::NoRuns}, {1, Outcome::Single}, {2, Outcome::Double}, {3, Outcome::Three},
-    {4, Outcome::Four}, {0, Outcome::NoRuns}, {6, Outcome::Six}, {2, Outcome::Double},
-    {2, Outcome::Double}, {1, Outcome::Single}, {4, Outcome::Four}, {11, Outcome::None},
+    {0, Outcome::NoRuns},
+    {1, Outcome::Single},
+    {2, Outcome::Double},
+    {3, Outcome::Three},
+    {4, Outcome::Four},
+    {0, Outcome::NoRuns},
+    {6, Outcome::Six},
+    {2, Outcome::Double},
+    {2, Outcome::Double},
+    {1, Outcome::Single},
+    {4, Outcome::Four},
+    {11, Outcome::None},
 }};
 
 Stroke stroke(int r)

@@ -52,8 +52,8 @@ struct CardHowOut {
 // The record of one innings as the scorecard prints it. What is written during play is held as
 // numbers; what is filed when the innings is closed is held as the text the screen showed.
 struct InningsRecord {
-    int side = 0;       // the side batting; 0 while the innings has not been set up
-    bool begun = false; // inningsfow reads "FOW: " once the innings is set up, "" before
+    int side = 0;                            // the side batting; 0 while the innings has not been set up
+    bool begun = false;                      // inningsfow reads "FOW: " once the innings is set up, "" before
     std::array<int, kWickets + 1> fowruns{}; // the score at each wicket, 1..fowcount
     int fowcount = 0;
     int inningsextras = 0;

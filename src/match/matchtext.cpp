@@ -59,12 +59,14 @@ std::string outcomeText(const GameState& state)
 
 std::string commentaryBowler(const MatchState& match)
 {
-    return match.commentary.outcome == Outcome::None ? std::string() : match.bowlname[match.commentary.bowler];
+    return match.commentary.outcome == Outcome::None ? std::string()
+                                                     : match.bowlname[match.commentary.bowler];
 }
 
 std::string commentaryBatsman(const MatchState& match)
 {
-    return match.commentary.outcome == Outcome::None ? std::string() : match.Batname[match.commentary.batsman];
+    return match.commentary.outcome == Outcome::None ? std::string()
+                                                     : match.Batname[match.commentary.batsman];
 }
 
 std::string commentaryTo(const MatchState& match)

@@ -8,12 +8,12 @@ namespace tavelorn {
 
 // The words the screen and the scorecard show for what the rules hold as numbers.
 
-std::string batstatText(BatStat stat);                       // "", "BAT", "OUT"
-std::string outcomeText(const GameState& state);             // runsplay
-std::string commentaryBowler(const MatchState& match);       // bowlplay
-std::string commentaryBatsman(const MatchState& match);      // batplay
-std::string commentaryTo(const MatchState& match);           // Label9: "to" or ""
-std::string commentaryCatch(const MatchState& match);        // Label10: "c " or ""
+std::string batstatText(BatStat stat);                  // "", "BAT", "OUT"
+std::string outcomeText(const GameState& state);        // runsplay
+std::string commentaryBowler(const MatchState& match);  // bowlplay
+std::string commentaryBatsman(const MatchState& match); // batplay
+std::string commentaryTo(const MatchState& match);      // Label9: "to" or ""
+std::string commentaryCatch(const MatchState& match);   // Label10: "c " or ""
 
 std::string cardstatusText(const GameState& state, int inn, int pos); // "b X", "NOT OUT", ""
 std::string cardhowoutText(const GameState& state, int inn, int pos); // "c X", "lbw", ""

@@ -116,8 +116,9 @@ void MatchWindow::buildScoreboard()
     m_endOfInnings
         = dress(designLabel<ClickLabel>(area, "Label5", twipsRect(4080, 1560, 1335, 855), "END OF INNINGS"),
             {designFont("Bookman Old Style", 12), kCentred, kGreen});
-    m_endOfTest = dress(designLabel<ClickLabel>(area, "Label7", twipsRect(3960, 1560, 1575, 855), "End of Test"),
-        {designFont("MS Sans Serif", 15), kCentred, kYellow});
+    m_endOfTest
+        = dress(designLabel<ClickLabel>(area, "Label7", twipsRect(3960, 1560, 1575, 855), "End of Test"),
+            {designFont("MS Sans Serif", 15), kCentred, kYellow});
 
     // The result covers the innings figures, which are hidden once it shows.
     const Look result{designFont("MS Sans Serif", 12), kCentred, {}, kYellow};
@@ -149,8 +150,8 @@ void MatchWindow::buildCards()
     for (int i = 1; i <= kBatsmen; ++i) {
         const int top = 1200 + 360 * (i - 1);
         BattingRow& row = m_batting[i];
-        row.name
-            = dress(designLabel<ClickLabel>(area, indexed("Batname", i), twipsRect(120, top, 1695, 255)), field);
+        row.name = dress(
+            designLabel<ClickLabel>(area, indexed("Batname", i), twipsRect(120, top, 1695, 255)), field);
         row.runs = dress(designLabel(area, indexed("batruns", i), twipsRect(1920, top, 495, 255)), field);
         row.balls = dress(designLabel(area, indexed("batballs", i), twipsRect(2520, top, 495, 255)), field);
         row.stat = dress(designLabel(area, indexed("batstat", i), twipsRect(3120, top, 615, 255)), stat);
@@ -167,8 +168,8 @@ void MatchWindow::buildCards()
     for (int k = 1; k <= kBowlers; ++k) {
         const int top = 3360 + 360 * (k - 1);
         BowlingRow& row = m_bowling[k];
-        row.name
-            = dress(designLabel<ClickLabel>(area, indexed("bowlname", k), twipsRect(5400, top, 1695, 255)), field);
+        row.name = dress(
+            designLabel<ClickLabel>(area, indexed("bowlname", k), twipsRect(5400, top, 1695, 255)), field);
         row.overs = dress(designLabel(area, indexed("bowlovrs", k), twipsRect(7200, top, 495, 255)), field);
         row.maidens = dress(designLabel(area, indexed("bowlmdns", k), twipsRect(7800, top, 375, 255)), field);
         row.runs = dress(designLabel(area, indexed("bowlruns", k), twipsRect(8280, top, 495, 255)), field);

@@ -15,7 +15,7 @@ void MatchRules::quickPlay()
     m.stopover = m.innovrs + 10;
     m.autoplay = true;
     while (m.visible.bowl && !m.fowShown(target) && !m.visible.endOfInnings
-           && !(m.innovrs == m.stopover && m.innball == kBallsPerOver))
+        && !(m.innovrs == m.stopover && m.innball == kBallsPerOver))
         bowl();
     m.autoplay = false;
 }

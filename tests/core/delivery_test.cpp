@@ -41,8 +41,7 @@ TEST_P(StrokeTest, DrawBecomesStroke)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTactic, StrokeTest,
-    ::testing::Values(
-        StrokeCase{Tactic::Normal, 0, 0, "no runs"}, StrokeCase{Tactic::Normal, 1, 1, "single"},
+    ::testing::Values(StrokeCase{Tactic::Normal, 0, 0, "no runs"}, StrokeCase{Tactic::Normal, 1, 1, "single"},
         StrokeCase{Tactic::Normal, 2, 2, "double"}, StrokeCase{Tactic::Normal, 3, 3, "three"},
         StrokeCase{Tactic::Normal, 4, 4, "four"}, StrokeCase{Tactic::Normal, 5, 0, "no runs"},
         StrokeCase{Tactic::Normal, 6, 6, "six"}, StrokeCase{Tactic::Normal, 7, 2, "double"},
@@ -57,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(EveryTactic, StrokeTest,
 // batsmen cross; 50 is the last leg bye and 51 the first no-ball.
 TEST_F(DeliveryTest, ExtraIsOneRunThatIsNotTheBatsmans)
 {
-    for (const auto& [x, word] : {std::tuple{0, "leg bye"}, {50, "leg bye"}, {51, "no ball"}, {99, "no ball"}}) {
+    for (const auto& [x, word] :
+        {std::tuple{0, "leg bye"}, {50, "leg bye"}, {51, "no ball"}, {99, "no ball"}}) {
         const int striker = m.striker;
         const int before = m.innruns;
         score(11, x);

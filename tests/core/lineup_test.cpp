@@ -24,8 +24,7 @@ void expectSameTables(const SideTables& a, const SideTables& b)
     EXPECT_EQ(a.sidebowlavg, b.sidebowlavg);
 }
 
-template <std::size_t N>
-bool sameRows(const std::array<LineupRow, N>& a, const std::array<LineupRow, N>& b)
+template<std::size_t N> bool sameRows(const std::array<LineupRow, N>& a, const std::array<LineupRow, N>& b)
 {
     for (std::size_t r = 0; r < N; ++r)
         if (a[r].name != b[r].name || a[r].avg != b[r].avg)
@@ -39,9 +38,18 @@ TEST(Lineup, FormatAverageShowsTheStoredDecimalWithoutTrailingZeros)
         int hundredths;
         std::string_view shown;
     } cases[] = {
-        {8700, "87"},   {8225, "82.25"}, {1020, "10.2"},  {50, "0.5"},       {33, "0.33"},
-        {0, "0"},       {19200, "192"},  {1088, "10.88"}, {17333, "173.33"}, {5, "0.05"},
-        {100, "1"},     {610, "6.1"},
+        {8700, "87"},
+        {8225, "82.25"},
+        {1020, "10.2"},
+        {50, "0.5"},
+        {33, "0.33"},
+        {0, "0"},
+        {19200, "192"},
+        {1088, "10.88"},
+        {17333, "173.33"},
+        {5, "0.05"},
+        {100, "1"},
+        {610, "6.1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatAverage(c.hundredths), c.shown) << c.hundredths;
@@ -53,10 +61,26 @@ TEST(Lineup, WholeAverageRoundsExactHalvesToTheEvenNumber)
         std::string_view shown;
         int whole;
     } cases[] = {
-        {"66.5", 66},   {"37.5", 38},   {"0.5", 0},     {"1.5", 2},   {"2.5", 2},
-        {"3.5", 4},     {"14.5", 14},   {"11.5", 12},   {"82.25", 82}, {"72.57", 73},
-        {"20.66", 21},  {"10.2", 10},   {"0.33", 0},    {"0", 0},     {"87", 87},
-        {"192", 192},   {"173.33", 173}, {"121.5", 122}, {"164.5", 164}, {"0.05", 0},
+        {"66.5", 66},
+        {"37.5", 38},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"14.5", 14},
+        {"11.5", 12},
+        {"82.25", 82},
+        {"72.57", 73},
+        {"20.66", 21},
+        {"10.2", 10},
+        {"0.33", 0},
+        {"0", 0},
+        {"87", 87},
+        {"192", 192},
+        {"173.33", 173},
+        {"121.5", 122},
+        {"164.5", 164},
+        {"0.05", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wholeAverage(c.shown), c.whole) << c.shown;
@@ -116,7 +140,8 @@ TEST(Lineup, LoadteamOfAnUnknownEntryChangesNothing)
     commitside(*loadteam(kAustralia1948, 1, sides), 1, sides);
     const SideTables before = sides;
 
-    for (const std::string_view entry : {"", "1948 Australia", "1948 australia (in Eng)", "1948 Australia (in Eng) "}) {
+    for (const std::string_view entry :
+        {"", "1948 Australia", "1948 australia (in Eng)", "1948 Australia (in Eng) "}) {
         SCOPED_TRACE(entry);
         EXPECT_FALSE(loadteam(entry, 2, sides).has_value());
         EXPECT_FALSE(loadteam(entry, 1, sides).has_value());
@@ -141,8 +166,8 @@ TEST(Lineup, SwapRowsExchangesOnlyTheTwoRowsNamesWithAverages)
     SideTables sides;
     const Lineup stored = *loadteam(kAustralia1948, 1, sides);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.column == LineupColumn::Batting ? "bat " : "bowl ") << c.t
-                                        << " <-> " << c.u);
+        SCOPED_TRACE(testing::Message()
+            << (c.column == LineupColumn::Batting ? "bat " : "bowl ") << c.t << " <-> " << c.u);
         Lineup lineup = stored;
         swapRows(lineup, c.column, c.t, c.u);
 

@@ -64,8 +64,8 @@ TEST(StoredTeams, ListOffersTheTwentySixEntriesInOrder)
 TEST(StoredTeams, FindsOnlyAnExactListEntry)
 {
     for (const std::string_view near : {"1948 australia (in Eng)", "1948 Australia (in Eng) ",
-                                        " 1948 Australia (in Eng)", "1948  Australia (in Eng)",
-                                        "1948 Australia (in eng)", "1948 Australia", "", "1994 West Indies"}) {
+             " 1948 Australia (in Eng)", "1948  Australia (in Eng)", "1948 Australia (in eng)",
+             "1948 Australia", "", "1994 West Indies"}) {
         SCOPED_TRACE(near);
         EXPECT_EQ(findStoredTeam(near), nullptr);
     }
@@ -83,18 +83,12 @@ struct KnownTeam {
 };
 
 constexpr std::array<KnownTeam, 2> kKnownTeams{{
-    {"1948 Australia (in Eng)",
-     {8700, 8225, 7257, 2628, 6650, 4428, 1020, 2800, 3183, 2066, 5100},
-     {87, 82, 73, 26, 66, 44, 10, 28, 32, 21, 51},
-     {10, 9, 7, 11, 4},
-     {2333, 1962, 6100, 3309, 2315},
-     {23, 20, 61, 33, 23}},
-    {"1994 West Indies (in Ind)",
-     {1866, 2280, 3300, 17333, 4366, 4100, 4825, 3350, 600, 50, 50},
-     {19, 23, 33, 173, 44, 41, 48, 34, 6, 0, 0},
-     {9, 10, 5, 8, 11},
-     {2123, 2882, 3555, 6600, 3800},
-     {21, 29, 36, 66, 38}},
+    {"1948 Australia (in Eng)", {8700, 8225, 7257, 2628, 6650, 4428, 1020, 2800, 3183, 2066, 5100},
+        {87, 82, 73, 26, 66, 44, 10, 28, 32, 21, 51}, {10, 9, 7, 11, 4}, {2333, 1962, 6100, 3309, 2315},
+        {23, 20, 61, 33, 23}},
+    {"1994 West Indies (in Ind)", {1866, 2280, 3300, 17333, 4366, 4100, 4825, 3350, 600, 50, 50},
+        {19, 23, 33, 173, 44, 41, 48, 34, 6, 0, 0}, {9, 10, 5, 8, 11}, {2123, 2882, 3555, 6600, 3800},
+        {21, 29, 36, 66, 38}},
 }};
 
 TEST(StoredTeams, KnownSeriesFiguresReachTheSideTablesAsWholeNumbers)

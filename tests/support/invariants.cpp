@@ -17,7 +17,7 @@ std::string brokenInvariant(const GameState& state)
     if (m.bowlside != 3 - m.batside)
         why << "bowlside " << m.bowlside << " is not the other side of " << m.batside;
     else if (m.striker == m.nonstriker || m.striker < 1 || m.striker > kBatsmen || m.nonstriker < 1
-             || m.nonstriker > kBatsmen)
+        || m.nonstriker > kBatsmen)
         why << "batsmen in are " << m.striker << " and " << m.nonstriker;
     else if (m.wickets < 0 || m.wickets > kWickets)
         why << "wickets " << m.wickets;

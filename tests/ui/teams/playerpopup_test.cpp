@@ -1,4 +1,4 @@
-#include "uitesting.h"
+#include "modalanswer.h"
 
 #include "app/design.h"
 #include "app/gamestate.h"
@@ -93,7 +93,7 @@ void PlayerPopupTest::okClosesIt()
     QVERIFY(popup.isModal());
 
     QString answered;
-    testing::answerModal([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
+    testing::whenModal<QDialog>([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
     QCOMPARE(popup.exec(), int(QDialog::Accepted));
     QCOMPARE(answered, "BATPOPUP");
     QVERIFY(!popup.isVisible());

@@ -1,4 +1,4 @@
-#include "uitesting.h"
+#include "modalanswer.h"
 
 #include "app/design.h"
 #include "app/gamestate.h"
@@ -78,7 +78,7 @@ MatchWindow* ProgramTest::playToTheMatchScreen()
         selection->findChild<QPushButton*>("Command4")->click();
     }
     QString answered;
-    testing::answerModal([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
+    testing::whenModal<QDialog>([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
     selection->findChild<QPushButton*>("Command3")->click();
     if (answered != "GETDAYS" || !QTest::qWaitFor([&selection] { return selection.isNull(); }))
         return nullptr;

@@ -1,4 +1,4 @@
-#include "uitesting.h"
+#include "modalanswer.h"
 
 #include "app/design.h"
 #include "app/gamestate.h"
@@ -292,7 +292,7 @@ void TeamSelectionWindowTest::doneAsksTheLengthAndSetsTheTacticNormal()
     QSignalSpy ready(m_window.get(), &TeamSelectionWindow::matchReady);
 
     QString answered;
-    testing::answerModal([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
+    testing::whenModal<QDialog>([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
     control<QPushButton>("Command3")->click();
 
     QCOMPARE(answered, "GETDAYS");

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +26,15 @@ template<typename Dialog, typename Answer> void whenModal(Answer answer, int tri
         }
         whenModal<Dialog>(answer, triesLeft - 1);
     });
+}
+
+// Clicks the dialog's `Command1`; records the dialog's name, or what was missing.
+inline void clickCommand1(QDialog* dialog, QString& seen)
+{
+    auto* ok = dialog->findChild<QPushButton*>("Command1");
+    seen = ok == nullptr ? dialog->objectName() + " without Command1" : dialog->objectName();
+    if (ok != nullptr)
+        ok->click();
 }
 
 } // namespace tavelorn::testing
