@@ -27,7 +27,4 @@ const Workload& workload();
 // Five runs of a benchmark after a warm-up, shown as their spread; the ratios take the medians.
 void repeated(benchmark::internal::Benchmark* benchmark);
 
-// Every allocation of the benchmark process.
-extern std::atomic<std::uint64_t> g_allocations;
-
 } // namespace tavelorn::bench

@@ -1,4 +1,5 @@
 #include "benchsupport.h"
+#include "countingnew.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
 #include "summary.h"
@@ -161,9 +162,9 @@ const Workload& workload()
             game = startState();
             SeededRandom generator(sim::testSeed(kSeed, test));
             CountedDraws random(generator);
-            const std::uint64_t before = g_allocations.load();
+            const std::uint64_t before = sim::g_allocations.load();
             sim::playCountedTest(game, random, Tactic::Normal, summary);
-            w.allocations += g_allocations.load() - before;
+            w.allocations += sim::g_allocations.load() - before;
             w.draws += random.count();
         }
         w.deliveries = summary.deliveries;

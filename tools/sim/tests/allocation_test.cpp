@@ -1,37 +1,10 @@
+#include "countingnew.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
 #include "summary.h"
 #include "testresult.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Every allocation of the process is counted; the Tests below run on this thread alone.
-std::size_t g_allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace tavelorn::sim::testing {
 namespace {
@@ -56,7 +29,7 @@ TEST(SimAllocation, NoPressOfBowlAllocates)
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             GameState state = sidesState(c.team1, c.team2, c.matchdays);
             SeededRandom random(seed);
-            std::size_t before = 0;
+            std::uint64_t before = 0;
             bool closing = false;
             bool first = true;
             std::size_t presses = 0;
@@ -89,13 +62,13 @@ TEST(SimAllocation, CountingATestAllocatesNothing)
             // Both from a fresh copy, so that neither finds text buffers left by the other.
             GameState plainState = start;
             SeededRandom plain(seed);
-            const std::size_t before = g_allocations;
+            const std::uint64_t before = g_allocations;
             playTest(plainState, plain, c.tactic);
-            const std::size_t uncounted = g_allocations - before;
+            const std::uint64_t uncounted = g_allocations - before;
 
             GameState countedState = start;
             SeededRandom counted(seed);
-            const std::size_t again = g_allocations;
+            const std::uint64_t again = g_allocations;
             playCountedTest(countedState, counted, c.tactic, summary);
             EXPECT_EQ(g_allocations - again, uncounted) << "seed " << seed;
         }
