@@ -153,6 +153,8 @@ void MatchWindow::openPlayerPopup(PopMode mode, int index)
 // One scorecard at a time: a second click brings the open one to the front as it is.
 void MatchWindow::showScorecard()
 {
+    if (!m_state.match.visible.endOfTest)
+        return;
     if (!m_scorecard) {
         m_scorecard = new ScorecardWindow(m_state);
         m_scorecard->setAttribute(Qt::WA_DeleteOnClose);
