@@ -1,3 +1,4 @@
+#include "gestures.h"
 #include "modalanswer.h"
 
 #include "app/design.h"
@@ -36,14 +37,7 @@ template<typename Window> Window* shownWindow()
 
 void doubleClickTeam(TeamSelectionWindow* window, int row)
 {
-    auto* list = window->findChild<QListWidget*>("teamlist");
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    // A double-click as the mouse makes it: press and release, then the second press.
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    testing::doubleClickRow(window->findChild<QListWidget*>("teamlist"), row);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gestures.h"
 #include "modalanswer.h"
 
 #include "app/design.h"
@@ -102,14 +103,7 @@ void TeamSelectionWindowTest::cleanup()
 
 void TeamSelectionWindowTest::doubleClickTeam(int row)
 {
-    auto* list = control<QListWidget>("teamlist");
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    // A double-click as the mouse makes it: press and release, then the second press.
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    testing::doubleClickRow(control<QListWidget>("teamlist"), row);
 }
 
 bool TeamSelectionWindowTest::dropName(const QString& tag, int row, const QString& target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -55,6 +56,18 @@ inline void doubleClickAt(QWidget* control, QPoint at, Qt::KeyboardModifiers key
 {
     bringToFront(control->window());
     QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, keys, inWindow(control, at));
+}
+
+// A double-click on a row of a list as the mouse makes it: press and release, then the second
+// press and release. A bare double-click event alone would never reach the list's items.
+inline void doubleClickRow(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // A key goes to the control that has the focus in `window`, and on to the window if unused.
