@@ -30,9 +30,4 @@ void MatchRules::dayClock()
     }
 }
 
-bool MatchRules::timeUp() const
-{
-    return m_match.daynbr > m_match.matchdays;
-}
-
 } // namespace tavelorn

@@ -64,9 +64,4 @@ void MatchRules::clearCommentary()
     m_match.commentary = Commentary{};
 }
 
-InningsRecord& MatchRules::currentInnings()
-{
-    return m_match.innings[m_match.inningsno];
-}
-
 } // namespace tavelorn

@@ -46,11 +46,11 @@ private:
 
     void weatherTest();
     void dayClock();
-    bool timeUp() const;
+    bool timeUp() const { return m_match.daynbr > m_match.matchdays; }
     void showResult();
 
     void clearCommentary();
-    InningsRecord& currentInnings();
+    InningsRecord& currentInnings() { return m_match.innings[m_match.inningsno]; }
 
     GameState& m_state;
     MatchState& m_match;
