@@ -1,6 +1,7 @@
 #include "match/matchtext.h"
 #include "support/matchfixture.h"
 
+#include <ostream>
 #include <tuple>
 
 namespace tavelorn::testing {
@@ -13,6 +14,11 @@ struct StrokeCase {
     int r;
     int runs;
     const char* runsplay;
+
+    friend void PrintTo(const StrokeCase& c, std::ostream* os)
+    {
+        *os << "tactic " << static_cast<int>(c.tactic) << ", r " << c.r;
+    }
 };
 
 class StrokeTest : public MatchFixture, public ::testing::WithParamInterface<StrokeCase> {};
@@ -109,6 +115,11 @@ struct DismissalCase {
     const char* runsplay;
     const char* label10;
     const char* howout;
+
+    friend void PrintTo(const DismissalCase& c, std::ostream* os)
+    {
+        *os << "k " << c.k << ", c " << c.catcher;
+    }
 };
 
 class DismissalTest : public MatchFixture, public ::testing::WithParamInterface<DismissalCase> {};

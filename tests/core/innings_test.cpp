@@ -1,6 +1,8 @@
 #include "match/matchtext.h"
 #include "support/matchfixture.h"
 
+#include <ostream>
+
 namespace tavelorn::testing {
 namespace {
 
@@ -25,6 +27,8 @@ struct FollowOnCase {
     int first;
     int second;
     int thirdSide;
+
+    friend void PrintTo(const FollowOnCase& c, std::ostream* os) { *os << c.first << " v " << c.second; }
 };
 
 class FollowOnTest : public InningsTest, public ::testing::WithParamInterface<FollowOnCase> {};
@@ -111,6 +115,11 @@ struct ResultCase {
     const char* resultline;
     const char* winqty;
     const char* wintype;
+
+    friend void PrintTo(const ResultCase& c, std::ostream* os)
+    {
+        *os << "fourth innings " << c.fourthInnings;
+    }
 };
 
 class FourthInningsResultTest : public InningsTest, public ::testing::WithParamInterface<ResultCase> {};

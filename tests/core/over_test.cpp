@@ -1,6 +1,7 @@
 #include "match/matchtext.h"
 #include "support/matchfixture.h"
 
+#include <ostream>
 #include <utility>
 
 namespace tavelorn::testing {
@@ -59,6 +60,11 @@ struct PickCase {
     int previous;
     int d;
     int next;
+
+    friend void PrintTo(const PickCase& c, std::ostream* os)
+    {
+        *os << "after " << c.previous << ", d " << c.d;
+    }
 };
 
 class PickBowlerTest : public MatchFixture, public ::testing::WithParamInterface<PickCase> {};
