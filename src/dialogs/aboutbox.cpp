@@ -1,6 +1,7 @@
 #include "dialogs/aboutbox.h"
 
 #include "app/design.h"
+#include "app/palette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,7 @@ AboutBox::AboutBox(QWidget* parent)
     for (QLabel* label : {name, version}) {
         label->setFont(designFont("MS Sans Serif", 9.75));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setTextColour(label, QColor(255, 0, 255));
+        setTextColour(label, palette::kMagenta);
     }
 
     auto* ok = new QPushButton("OK", this);

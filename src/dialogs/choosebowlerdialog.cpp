@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/palette.h"
 #include "match/clicklabel.h"
 
 #include <QKeyEvent>
@@ -12,7 +13,7 @@ namespace tavelorn {
 ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
     : FixedDialog(parent, "WHOBOWLS", "CHOOSE BOWLER"), m_curbowler(state.match.curbowler)
 {
-    setBackground(this, QColor(128, 255, 128));
+    setBackground(this, palette::kLightGreen);
     const int side = state.match.bowlside;
     for (int k = 1; k <= kBowlers; ++k) {
         const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
@@ -20,7 +21,7 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
             this, QString("bowlchoice%1").arg(k), twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
         entry->setFont(designFont("MS Sans Serif", 9.75));
         entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setBackground(entry, QColor(255, 255, 128));
+        setBackground(entry, palette::kLightYellow);
         setTextColour(entry, Qt::black);
         setSingleBorder(entry);
         entry->setAccessibleName(caption);

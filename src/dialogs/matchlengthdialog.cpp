@@ -1,6 +1,7 @@
 #include "dialogs/matchlengthdialog.h"
 
 #include "app/design.h"
+#include "app/palette.h"
 #include "match/matchstate.h"
 
 #include <QGroupBox>
@@ -32,14 +33,13 @@ constexpr int kFiveDays = 2;
 MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
     : FixedDialog(parent, "GETDAYS", "LENGTH OF MATCH"), m_match(match)
 {
-    setBackground(this, QColor(64, 64, 64));
-    const QColor lightGrey(192, 192, 192);
+    setBackground(this, palette::kDarkGrey);
 
     auto* frame = new QGroupBox("LENGTH OF MATCH", this);
     frame->setObjectName("Frame1");
     frame->setGeometry(twipsRect(240, 240, 3735, 3135));
     frame->setFont(designFont("MS Sans Serif", 13.5));
-    setBackground(frame, lightGrey);
+    setBackground(frame, palette::kLightGrey);
     setTextColour(frame, Qt::black);
 
     for (int i = 0; i < 4; ++i) {
@@ -50,7 +50,7 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
         option->setFont(designFont("MS Sans Serif", 12));
         // A button fills its background with the button colour unless told otherwise.
         option->setBackgroundRole(QPalette::Window);
-        setBackground(option, lightGrey);
+        setBackground(option, palette::kLightGrey);
         m_options[i] = option;
     }
     // A fresh dialog for every Test, so each one starts again from five days.

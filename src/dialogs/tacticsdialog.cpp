@@ -1,6 +1,7 @@
 #include "dialogs/tacticsdialog.h"
 
 #include "app/design.h"
+#include "app/palette.h"
 #include "match/matchstate.h"
 
 #include <QGroupBox>
@@ -29,16 +30,15 @@ constexpr Choice kChoices[] = {
 TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget* parent)
     : FixedDialog(parent, "TACTICBOX", "TACTICS"), m_match(match)
 {
-    const QColor darkRed(128, 0, 0);
-    setBackground(this, darkRed);
+    setBackground(this, palette::kDarkRed);
 
     // Before START no side is batting, and the frame's title reads empty.
     auto* frame = new QGroupBox(QString::fromStdString(sides.sidename[match.batside]), this);
     frame->setObjectName("Frame1");
     frame->setGeometry(twipsRect(360, 600, 3375, 2775));
     frame->setFont(designFont("MS Sans Serif", 15));
-    setBackground(frame, darkRed);
-    setTextColour(frame, QColor(0, 255, 0));
+    setBackground(frame, palette::kDarkRed);
+    setTextColour(frame, palette::kGreen);
 
     auto* set = new QPushButton("TACTICS SET", this);
     set->setObjectName("Command1");
@@ -54,8 +54,8 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
         option->setFont(designFont("MS Sans Serif", 12));
         // A button fills its background with the button colour unless told otherwise.
         option->setBackgroundRole(QPalette::Window);
-        setBackground(option, darkRed);
-        setTextColour(option, QColor(255, 255, 0));
+        setBackground(option, palette::kDarkRed);
+        setTextColour(option, palette::kYellow);
         option->setChecked(match.tactic == choice.tactic);
         m_options[i] = option;
     }

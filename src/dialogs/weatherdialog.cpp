@@ -1,6 +1,7 @@
 #include "dialogs/weatherdialog.h"
 
 #include "app/design.h"
+#include "app/palette.h"
 #include "match/matchstate.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@ namespace tavelorn {
 WeatherDialog::WeatherDialog(WeatherCause cause, QWidget* parent)
     : FixedDialog(parent, "WEATHER", "WEATHER INTERRUPTION")
 {
-    setBackground(this, QColor(0, 0, 255));
+    setBackground(this, palette::kBlue);
 
     QLabel* what = designLabel(
         this, "whatrain", twipsRect(240, 360, 3495, 375), cause == WeatherCause::Rain ? "RAIN" : "BAD LIGHT");

@@ -1,6 +1,7 @@
 #include "match/matchwindow.h"
 
 #include "app/design.h"
+#include "app/palette.h"
 #include "match/clicklabel.h"
 
 #include <QAction>
@@ -13,13 +14,7 @@ namespace tavelorn {
 
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kLightGreen(128, 255, 128);
-const QColor kLightYellow(255, 255, 128);
-const QColor kOrange(255, 128, 0);
-const QColor kOlive(192, 192, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
+using namespace palette;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;

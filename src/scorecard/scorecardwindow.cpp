@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/palette.h"
 #include "scorecard/cardpainter.h"
 #include "scorecard/scorecardtext.h"
 
@@ -27,7 +28,7 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
-    setBackground(this, QColor(255, 255, 128));
+    setBackground(this, palette::kLightYellow);
 
     auto* toScreenButton = new QPushButton("To Screen", this);
     toScreenButton->setObjectName("Command1");
@@ -43,7 +44,7 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     QLabel* title = designLabel(this, "Label1", twipsRect(1200, 6000, 3255, 495), "TAVELORN");
     title->setFont(designFont("Arial", 15));
     title->setAlignment(Qt::AlignCenter);
-    setBackground(title, QColor(255, 128, 0));
+    setBackground(title, palette::kOrange);
     setSingleBorder(title);
 
     // A plain-text copy of the printed card, from the window's context menu or Ctrl+C: no

@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/palette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +54,7 @@ PlayerPopup::PlayerPopup(const GameState& state, QWidget* parent)
     setWindowIcon(programIcon());
     setModal(true);
     setFont(designFont("MS Sans Serif", 8.25));
-    setBackground(this, QColor(128, 0, 0));
+    setBackground(this, palette::kDarkRed);
 
     whiteLabel(this, "batpopname", twipsRect(120, 240, 2295, 375), QString::fromStdString(name));
     whiteLabel(this, "batpopavg", twipsRect(2520, 240, 615, 375), QString::number(average));

@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/palette.h"
 #include "dialogs/matchlengthdialog.h"
 #include "teams/lineuplabel.h"
 #include "teams/storedteams.h"
@@ -18,10 +19,7 @@ namespace tavelorn {
 
 namespace {
 
-const QColor kLightGreen(128, 255, 128);
-const QColor kDarkGreen(0, 128, 0);
-const QColor kMidGreen(0, 192, 0);
-const QColor kPaleYellow(255, 255, 224);
+using namespace palette;
 
 constexpr int kRowTop = 1560;
 constexpr int kRowStep = 360;
