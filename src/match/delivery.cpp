@@ -178,7 +178,6 @@ void MatchRules::scoringStroke()
         r = 1;
     }
 
-    m.ballruns = r;
     if (isExtra)
         currentInnings().inningsextras += r;
     else

@@ -137,7 +137,6 @@ struct MatchState {
 
     // The delivery in progress.
     bool wicketflag = false;
-    int ballruns = 0;
     Commentary commentary;
 
     // Control of play.
