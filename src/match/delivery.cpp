@@ -172,16 +172,13 @@ void MatchRules::scoringStroke()
     m.commentary.catcher = 0;
     m.commentary.outcome = drawn.outcome;
 
-    const bool isExtra = r == 11;
-    if (isExtra) {
+    if (r == 11) {
         m.commentary.outcome = extra();
         r = 1;
-    }
-
-    if (isExtra)
         currentInnings().inningsextras += r;
-    else
+    } else {
         m.batruns[m.striker] += r;
+    }
     m.bowlruns[m.curbowler] += r;
     m.sidetotal[m.batside] += r;
     m.batteamruns = m.sidetotal[m.batside];
