@@ -2,36 +2,31 @@
 
 #include "match/randomsource.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tavelorn {
 
 namespace {
 
-double wicketFactor(Tactic tactic)
-{
-    switch (tactic) {
-    case Tactic::Attacking:
-        return 1.0;
-    case Tactic::Normal:
-        return 1.6;
-    case Tactic::Defensive:
-        return 2.2;
-    }
-    return 1.6;
-}
+// What a tactic does to a delivery: the wicket factor f, and the range of the runs draw.
+struct TacticPlay {
+    double wicketFactor;
+    int runsRange;
+};
 
-int runsRange(Tactic tactic)
+// Indexed by the tactic's value: a table, as a switch would cost a chain of tests every ball.
+constexpr std::array<TacticPlay, 4> kTacticPlay{{
+    {1.6, 50}, // not a tactic
+    {1.0, 30}, // Tactic::Attacking
+    {1.6, 50}, // Tactic::Normal
+    {2.2, 75}, // Tactic::Defensive
+}};
+
+const TacticPlay& tacticPlay(Tactic tactic)
 {
-    switch (tactic) {
-    case Tactic::Attacking:
-        return 30;
-    case Tactic::Normal:
-        return 50;
-    case Tactic::Defensive:
-        return 75;
-    }
-    return 50;
+    return kTacticPlay[static_cast<std::size_t>(tactic)];
 }
 
 struct Stroke {
@@ -39,10 +34,10 @@ struct Stroke {
     Outcome outcome;
 };
 
-// The runs draw r, 0 to 11, as the stroke it gives; 11 stands for an extra, and every draw above
-// 11 is a ball with no runs. A table rather than branches: the draw is random, so branches on it
-// would be mispredicted on most deliveries.
-constexpr std::array<Stroke, 12> kStrokes{{
+// The runs draw r as the stroke it gives: 0 to 10 score, 11 stands for an extra, and every draw
+// from 12 up is a ball with no runs. A table rather than branches: the draw is random, so a branch
+// on it would be mispredicted on every fifth delivery, each time only once the draw is known.
+constexpr std::array<Stroke, 13> kStrokes{{
     {0, Outcome::NoRuns},
     {1, Outcome::Single},
     {2, Outcome::Double},
@@ -55,11 +50,87 @@ constexpr std::array<Stroke, 12> kStrokes{{
     {1, Outcome::Single},
     {4, Outcome::Four},
     {11, Outcome::None},
+    {0, Outcome::NoRuns},
 }};
 
 Stroke stroke(int r)
 {
-    return r < static_cast<int>(kStrokes.size()) ? kStrokes[static_cast<std::size_t>(r)] : kStrokes[0];
+    return kStrokes[static_cast<std::size_t>(std::min(r, static_cast<int>(kStrokes.size()) - 1))];
+}
+
+// Out when Int(u x M) is 3 or 5: a better batsman, a weaker bowler and a more defensive tactic
+// all make M larger and a wicket rarer; with M of 3 or less no wicket can fall.
+bool wicketFalls(const MatchState& m, RandomSource& random)
+{
+    const double f = tacticPlay(m.tactic).wicketFactor;
+    const double M = m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
+    const int n = drawInt(random, M);
+    return n == 3 || n == 5;
+}
+
+// How the striker is out: bowled, lbw or caught, the catcher any of the fielding eleven, the
+// bowler and the keeper included.
+void dismissal(MatchState& m, InningsRecord& record, RandomSource& random)
+{
+    record.cardstatus[m.striker] = {CardStatus::Kind::Bowled, m.curbowler};
+    record.cardstatus[m.nonstriker] = {CardStatus::Kind::NotOut, 0};
+
+    const int k = drawInt(random, kDismissalRange) + 1;
+    if (k <= 2) {
+        m.commentary.outcome = Outcome::Bowled;
+        m.commentary.catcher = 0;
+        record.cardhowout[m.striker] = {};
+    } else if (k == 3) {
+        m.commentary.outcome = Outcome::Lbw;
+        m.commentary.catcher = 0;
+        record.cardhowout[m.striker] = {CardHowOut::Kind::Lbw, 0};
+    } else {
+        const int c = drawInt(random, kBatsmen) + 1;
+        m.commentary.outcome = Outcome::Caught;
+        m.commentary.catcher = c;
+        record.cardhowout[m.striker] = {CardHowOut::Kind::Caught, c};
+    }
+}
+
+// A wicket ball scores nothing: the fall is at the score as it stands.
+[[gnu::noinline]] void takeWicket(MatchState& m, RandomSource& random)
+{
+    m.wickets += 1;
+    m.fow[m.wickets] = m.innruns;
+    InningsRecord& record = m.innings[m.inningsno];
+    record.fowruns[m.wickets] = m.innruns;
+    record.fowcount = m.wickets;
+
+    m.commentary.batsman = m.striker;
+    m.commentary.bowler = m.curbowler;
+    dismissal(m, record, random);
+}
+
+// An extra is one run, to the bowler and the totals but not the batsman; 51 in 100 are leg byes.
+[[gnu::noinline]] Outcome extra(InningsRecord& record, RandomSource& random)
+{
+    record.inningsextras += 1;
+    return drawInt(random, 100) <= 50 ? Outcome::LegBye : Outcome::NoBall;
+}
+
+// Returns the runs scored.
+int scoringStroke(MatchState& m, RandomSource& random)
+{
+    const Stroke drawn = stroke(drawInt(random, tacticPlay(m.tactic).runsRange));
+    m.commentary = {m.curbowler, m.striker, drawn.outcome, 0};
+    int r = drawn.runs;
+    if (r == 11) {
+        m.commentary.outcome = extra(m.innings[m.inningsno], random);
+        r = 1;
+    } else {
+        m.batruns[m.striker] += r;
+    }
+    m.bowlruns[m.curbowler] += r;
+    m.sidetotal[m.batside] += r;
+    m.batteamruns = m.sidetotal[m.batside];
+    m.innruns += r;
+    m.overruns += r;
+    return r;
 }
 
 } // namespace
@@ -93,107 +164,26 @@ void MatchRules::bowl()
 
     // Step 4. The delivery.
     m.batballs[m.striker] += 1;
-    wicketTest();
-    if (m.wicketflag && m.wickets == kWickets) {
-        // All out: no batsman is left to come in.
-        m.batstat[m.striker] = BatStat::Out;
-        m.bowlwkts[m.curbowler] += 1;
-        finishInnings();
-    } else if (!m.wicketflag) {
-        scoringStroke();
+    m.wicketflag = wicketFalls(m, m_random);
+    if (!m.wicketflag) {
+        const int r = scoringStroke(m, m_random);
+        if (r == 1 || r == 3)
+            changeEnds();
     } else {
+        takeWicket(m, m_random);
         m.bowlwkts[m.curbowler] += 1;
-        nextBatsman();
+        if (m.wickets == kWickets) {
+            // All out: no batsman is left to come in.
+            m.batstat[m.striker] = BatStat::Out;
+            finishInnings();
+        } else {
+            nextBatsman();
+        }
     }
 
     // Step 5. In the fourth innings, passing the other side's total wins the Test.
     if (m.inningsdone == 3 && m.sidetotal[m.batside] > m.sidetotal[m.bowlside])
         endInningsWithBatsmenIn();
-}
-
-// Out when Int(u x M) is 3 or 5: a better batsman, a weaker bowler and a more defensive tactic
-// all make M larger and a wicket rarer; with M of 3 or less no wicket can fall.
-void MatchRules::wicketTest()
-{
-    MatchState& m = m_match;
-    const double f = wicketFactor(m.tactic);
-    const double M = m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
-    const int n = drawInt(m_random, M);
-    if (n != 3 && n != 5) {
-        m.wicketflag = false;
-        return;
-    }
-    m.wicketflag = true;
-    m.wickets += 1;
-
-    // A wicket ball scores nothing: the fall is at the score as it stands.
-    m.fow[m.wickets] = m.innruns;
-    InningsRecord& record = currentInnings();
-    record.fowruns[m.wickets] = m.innruns;
-    record.fowcount = m.wickets;
-
-    m.commentary.batsman = m.striker;
-    m.commentary.bowler = m.curbowler;
-    dismissal();
-}
-
-void MatchRules::dismissal()
-{
-    MatchState& m = m_match;
-    InningsRecord& record = currentInnings();
-    record.cardstatus[m.striker] = {CardStatus::Kind::Bowled, m.curbowler};
-    record.cardstatus[m.nonstriker] = {CardStatus::Kind::NotOut, 0};
-
-    const int k = drawInt(m_random, kDismissalRange) + 1;
-    if (k <= 2) {
-        m.commentary.outcome = Outcome::Bowled;
-        m.commentary.catcher = 0;
-        record.cardhowout[m.striker] = {};
-    } else if (k == 3) {
-        m.commentary.outcome = Outcome::Lbw;
-        m.commentary.catcher = 0;
-        record.cardhowout[m.striker] = {CardHowOut::Kind::Lbw, 0};
-    } else {
-        // Any of the fielding eleven may take the catch, the bowler and the keeper included.
-        const int c = drawInt(m_random, kBatsmen) + 1;
-        m.commentary.outcome = Outcome::Caught;
-        m.commentary.catcher = c;
-        record.cardhowout[m.striker] = {CardHowOut::Kind::Caught, c};
-    }
-}
-
-void MatchRules::scoringStroke()
-{
-    MatchState& m = m_match;
-    const Stroke drawn = stroke(drawInt(m_random, runsRange(m.tactic)));
-    int r = drawn.runs;
-    m.commentary.batsman = m.striker;
-    m.commentary.bowler = m.curbowler;
-    m.commentary.catcher = 0;
-    m.commentary.outcome = drawn.outcome;
-
-    if (r == 11) {
-        m.commentary.outcome = extra();
-        r = 1;
-        currentInnings().inningsextras += r;
-    } else {
-        m.batruns[m.striker] += r;
-    }
-    m.bowlruns[m.curbowler] += r;
-    m.sidetotal[m.batside] += r;
-    m.batteamruns = m.sidetotal[m.batside];
-    m.innruns += r;
-    m.overruns += r;
-
-    if (r == 1 || r == 3)
-        changeEnds();
-}
-
-// An extra is one run, to the bowler and the totals but not the batsman; 51 in 100 are leg byes.
-Outcome MatchRules::extra()
-{
-    const int x = drawInt(m_random, 100);
-    return x <= 50 ? Outcome::LegBye : Outcome::NoBall;
 }
 
 } // namespace tavelorn

@@ -28,10 +28,6 @@ public:
     void resetForNewTest();
 
 private:
-    void wicketTest();
-    void dismissal();
-    void scoringStroke();
-    Outcome extra();
     void changeEnds();
 
     void endOfOver();

@@ -3,21 +3,16 @@
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
+#include <array>
 #include <cassert>
 
 namespace tavelorn {
 
 int pickedBowler(int d)
 {
-    if (d == 1)
-        return 5;
-    if (d == 2 || d == 3)
-        return 4;
-    if (d >= 4 && d <= 6)
-        return 3;
-    if (d >= 7 && d <= 10)
-        return 2;
-    return 1; // 0 and 11 to 14
+    // A table, not a chain of tests: the draw is random and each test would be a guess.
+    static constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
+    return kPicked[static_cast<std::size_t>(d)];
 }
 
 void MatchRules::endOfOver()
@@ -25,8 +20,8 @@ void MatchRules::endOfOver()
     MatchState& m = m_match;
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
-    if (m.overruns == 0)
-        m.bowlmdns[m.curbowler] += 1;
+    // Counted without a branch: whether an over was a maiden is a guess the processor gets wrong.
+    m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
 
     weatherTest();
     dayClock();
@@ -63,9 +58,9 @@ void MatchRules::pickBowler()
 {
     MatchState& m = m_match;
     m.prevbowler = m.curbowler;
-    m.curbowler = pickedBowler(drawInt(m_random, 15));
-    if (m.curbowler == m.prevbowler)
-        m.curbowler = m.curbowler == kBowlers ? 1 : m.curbowler + 1;
+    const int k = pickedBowler(drawInt(m_random, 15));
+    const int next = k == kBowlers ? 1 : k + 1;
+    m.curbowler = k == m.prevbowler ? next : k;
 }
 
 // The next man in takes strike; the non-striker stays where he is.
