@@ -61,15 +61,17 @@ struct InningsRecord {
     std::array<CardStatus, kBatsmen + 1> cardstatus{};
     std::array<CardHowOut, kBatsmen + 1> cardhowout{};
 
+    bool filed = false; // the cards below are copied when the innings is changed, blank before
     std::string inningsteam;
     int inningstotal = 0;
     std::array<std::string, kBatsmen + 1> cardbatname{};
-    std::array<std::string, kBatsmen + 1> cardbatruns{};
     std::array<std::string, kBowlers + 1> cardbowlname{};
-    std::array<std::string, kBowlers + 1> cardovers{};
-    std::array<std::string, kBowlers + 1> cardmaidens{};
-    std::array<std::string, kBowlers + 1> cardbowlruns{};
-    std::array<std::string, kBowlers + 1> cardwickets{};
+    // The figures as filed; the card writes them as their digits.
+    std::array<int, kBatsmen + 1> cardbatruns{};
+    std::array<int, kBowlers + 1> cardovers{};
+    std::array<int, kBowlers + 1> cardmaidens{};
+    std::array<int, kBowlers + 1> cardbowlruns{};
+    std::array<int, kBowlers + 1> cardwickets{};
 
     bool operator==(const InningsRecord&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "app/gamestate.h"
 #include "match/matchtext.h"
 
+#include <string>
 #include <utility>
 
 namespace tavelorn {
@@ -24,6 +25,12 @@ constexpr int kWicketsColumn = 44;
 
 // The screen card stands two columns in; the printed card starts at the edge.
 enum class Output { Screen, Printer };
+
+// A filed figure as its digits; an innings not yet filed has blank cards.
+std::string figure(const InningsRecord& record, int value)
+{
+    return record.filed ? std::to_string(value) : std::string();
+}
 
 bool wonByInnings(const GameState& state)
 {
@@ -57,7 +64,7 @@ public:
             if (status.empty())
                 continue;
             line({start(record.cardbatname[pos]), at(kHowOutColumn, cardhowoutText(m_state, inn, pos)),
-                at(kStatusColumn, status), at(kRunsColumn, record.cardbatruns[pos])});
+                at(kStatusColumn, status), at(kRunsColumn, figure(record, record.cardbatruns[pos]))});
         }
         line({start("Extras"), at(kExtrasColumn, numberText(record.inningsextras))});
         line({start("TOTAL"), at(kTotalColumn, numberText(record.inningstotal)),
@@ -69,9 +76,10 @@ public:
             at(kWicketsColumn, "W")});
         // All five rows, whether or not the bowler was used.
         for (int k = 1; k <= kBowlers; ++k) {
-            line({start(record.cardbowlname[k]), at(kOversColumn, record.cardovers[k]),
-                at(kMaidensColumn, record.cardmaidens[k]), at(kBowlRunsColumn, record.cardbowlruns[k]),
-                at(kWicketsColumn, record.cardwickets[k])});
+            line({start(record.cardbowlname[k]), at(kOversColumn, figure(record, record.cardovers[k])),
+                at(kMaidensColumn, figure(record, record.cardmaidens[k])),
+                at(kBowlRunsColumn, figure(record, record.cardbowlruns[k])),
+                at(kWicketsColumn, figure(record, record.cardwickets[k]))});
         }
     }
 

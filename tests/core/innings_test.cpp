@@ -78,13 +78,13 @@ TEST_F(InningsTest, NextInningsIsSetUpAndTheLastFiled)
     EXPECT_EQ(first.inningsteam, "North");
     EXPECT_EQ(first.inningstotal, 100);
     EXPECT_EQ(first.cardbatname[1], "N1");
-    EXPECT_EQ(first.cardbatruns[1], "100");
-    EXPECT_EQ(first.cardbatruns[4], "0") << "a batsman who did not bat files 0";
+    EXPECT_EQ(first.cardbatruns[1], 100);
+    EXPECT_EQ(first.cardbatruns[4], 0) << "a batsman who did not bat files 0";
     EXPECT_EQ(cardstatusText(state, 1, 4), "") << "and no status";
     EXPECT_EQ(cardhowoutText(state, 1, 1), "c S9");
-    EXPECT_EQ(first.cardovers[1], "0");
-    EXPECT_EQ(first.cardbowlruns[1], "4");
-    EXPECT_EQ(first.cardwickets[1], "1");
+    EXPECT_EQ(first.cardovers[1], 0);
+    EXPECT_EQ(first.cardbowlruns[1], 4);
+    EXPECT_EQ(first.cardwickets[1], 1);
     EXPECT_EQ(first.cardbowlname[5], "S11");
 }
 

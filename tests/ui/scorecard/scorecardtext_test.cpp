@@ -50,6 +50,7 @@ GameState declaredInnings()
     InningsRecord& r = m.innings[1];
     r.side = 1;
     r.begun = true;
+    r.filed = true;
     r.inningsteam = "North";
     r.inningstotal = 250;
     r.inningsextras = 12;
@@ -59,7 +60,7 @@ GameState declaredInnings()
     r.fowruns[2] = 31;
     for (int pos = 1; pos <= kBatsmen; ++pos)
         r.cardbatname[pos] = "N" + std::to_string(pos);
-    r.cardbatruns = {"", "45", "3", "120", "70", "0", "0", "0", "0", "0", "0", "0"};
+    r.cardbatruns = {0, 45, 3, 120, 70, 0, 0, 0, 0, 0, 0, 0};
     r.cardhowout[1] = {CardHowOut::Kind::Caught, 3};
     r.cardstatus[1] = {CardStatus::Kind::Bowled, 1};
     r.cardhowout[2] = {CardHowOut::Kind::Lbw, 0};
@@ -67,10 +68,10 @@ GameState declaredInnings()
     r.cardstatus[3] = {CardStatus::Kind::NotOut, 0};
     r.cardstatus[4] = {CardStatus::Kind::NotOut, 0};
     r.cardbowlname = {"", "S7", "S8", "S9", "S10", "S11"};
-    r.cardovers = {"", "20", "18", "9", "3", "0"};
-    r.cardmaidens = {"", "4", "2", "0", "0", "0"};
-    r.cardbowlruns = {"", "80", "71", "55", "32", "0"};
-    r.cardwickets = {"", "1", "1", "0", "0", "0"};
+    r.cardovers = {0, 20, 18, 9, 3, 0};
+    r.cardmaidens = {0, 4, 2, 0, 0, 0};
+    r.cardbowlruns = {0, 80, 71, 55, 32, 0};
+    r.cardwickets = {0, 1, 1, 0, 0, 0};
     return state;
 }
 
@@ -134,7 +135,7 @@ TEST(ScreenCard, AwkwardCases)
             [](GameState& g) { g.match.innings[1].inningstotal = 1000; },
             {columns({{2, "TOTAL"}, {59, "1000  (DECLARED)"}})}},
         {"a batsman who never came in has no row, whatever his runs",
-            [](GameState& g) { g.match.innings[1].cardbatruns[5] = "9"; },
+            [](GameState& g) { g.match.innings[1].cardbatruns[5] = 9; },
             {columns({{2, "N4"}, {40, "NOT OUT"}, {60, "70"}}), columns({{2, "Extras"}, {60, "12 "}})}},
         {"no wicket leaves the line at its opening words",
             [](GameState& g) { g.match.innings[1].fowcount = 0; }, {"", " FOW: ", ""}},
