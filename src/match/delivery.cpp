@@ -62,9 +62,12 @@ Stroke stroke(int r)
 // all make M larger and a wicket rarer; with M of 3 or less no wicket can fall.
 bool wicketFalls(const MatchState& m, RandomSource& random)
 {
+    // The draw first, M after it: worked out before, M would be held in memory across the call
+    // to the generator, a store and a load on every ball.
+    const double u = random.uniform();
     const double f = tacticPlay(m.tactic).wicketFactor;
     const double M = m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
-    const int n = drawInt(random, M);
+    const int n = intOf(u, M);
     return n == 3 || n == 5;
 }
 
@@ -116,7 +119,8 @@ void dismissal(MatchState& m, InningsRecord& record, RandomSource& random)
 // Returns the runs scored.
 int scoringStroke(MatchState& m, RandomSource& random)
 {
-    const Stroke drawn = stroke(drawInt(random, tacticPlay(m.tactic).runsRange));
+    const double u = random.uniform(); // before the range is read, as in wicketFalls
+    const Stroke drawn = stroke(intOf(u, tacticPlay(m.tactic).runsRange));
     m.commentary = {m.curbowler, m.striker, drawn.outcome, 0};
     int r = drawn.runs;
     if (r == 11) {

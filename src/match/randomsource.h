@@ -11,10 +11,16 @@ public:
     virtual double uniform() = 0;
 };
 
-// Int(u x n) of a fresh draw: a whole number in 0..n-1 for a whole n.
+// Int(u x n): a whole number in 0..n-1 for a whole n.
+inline int intOf(double u, double n)
+{
+    return static_cast<int>(u * n);
+}
+
+// Int(u x n) of a fresh draw.
 inline int drawInt(RandomSource& random, double n)
 {
-    return static_cast<int>(random.uniform() * n);
+    return intOf(random.uniform(), n);
 }
 
 // The program's generator: 64-bit, seeded once at start.
