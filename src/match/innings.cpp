@@ -64,14 +64,10 @@ void MatchRules::changeInnings()
     // Step 1. File the innings for the scorecard, as the cards show it.
     InningsRecord& record = currentInnings();
     record.filed = true;
-    record.inningsteam = m_sides.sidename[m.batside];
     record.inningstotal = m.innruns;
-    for (int i = 1; i <= kBatsmen; ++i) {
-        record.cardbatname[i] = m.Batname[i];
+    for (int i = 1; i <= kBatsmen; ++i)
         record.cardbatruns[i] = m.batruns[i];
-    }
     for (int k = 1; k <= kBowlers; ++k) {
-        record.cardbowlname[k] = m.bowlname[k];
         record.cardovers[k] = m.bowlovrs[k];
         record.cardmaidens[k] = m.bowlmdns[k];
         record.cardbowlruns[k] = m.bowlruns[k];

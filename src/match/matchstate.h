@@ -61,12 +61,11 @@ struct InningsRecord {
     std::array<CardStatus, kBatsmen + 1> cardstatus{};
     std::array<CardHowOut, kBatsmen + 1> cardhowout{};
 
-    bool filed = false; // the cards below are copied when the innings is changed, blank before
-    std::string inningsteam;
+    // Filed when the innings is changed; blank on the card before. The names on its cards are
+    // those of `side` and of the side that bowled at it, so only the figures are copied, as
+    // numbers, and the card writes them as their digits.
+    bool filed = false;
     int inningstotal = 0;
-    std::array<std::string, kBatsmen + 1> cardbatname{};
-    std::array<std::string, kBowlers + 1> cardbowlname{};
-    // The figures as filed; the card writes them as their digits.
     std::array<int, kBatsmen + 1> cardbatruns{};
     std::array<int, kBowlers + 1> cardovers{};
     std::array<int, kBowlers + 1> cardmaidens{};

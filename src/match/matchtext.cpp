@@ -79,6 +79,24 @@ std::string commentaryCatch(const MatchState& match)
     return match.commentary.outcome == Outcome::Caught ? std::string("c ") : std::string();
 }
 
+std::string inningsteamText(const GameState& state, int inn)
+{
+    const InningsRecord& record = state.match.innings[inn];
+    return record.filed ? state.sides.sidename[record.side] : std::string();
+}
+
+std::string cardbatnameText(const GameState& state, int inn, int pos)
+{
+    const InningsRecord& record = state.match.innings[inn];
+    return record.filed ? state.sides.sidebat[record.side][pos] : std::string();
+}
+
+std::string cardbowlnameText(const GameState& state, int inn, int k)
+{
+    const InningsRecord& record = state.match.innings[inn];
+    return record.filed ? state.sides.sidebowl[fieldingSide(state.match, inn)][k] : std::string();
+}
+
 std::string cardstatusText(const GameState& state, int inn, int pos)
 {
     const CardStatus& status = state.match.innings[inn].cardstatus[pos];

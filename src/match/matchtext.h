@@ -15,6 +15,11 @@ std::string commentaryBatsman(const MatchState& match); // batplay
 std::string commentaryTo(const MatchState& match);      // Label9: "to" or ""
 std::string commentaryCatch(const MatchState& match);   // Label10: "c " or ""
 
+// The names on the cards of an innings once it is filed, "" before.
+std::string inningsteamText(const GameState& state, int inn);
+std::string cardbatnameText(const GameState& state, int inn, int pos);
+std::string cardbowlnameText(const GameState& state, int inn, int k);
+
 std::string cardstatusText(const GameState& state, int inn, int pos); // "b X", "NOT OUT", ""
 std::string cardhowoutText(const GameState& state, int inn, int pos); // "c X", "lbw", ""
 std::string inningsfowText(const MatchState& match, int inn);         // "FOW: 1-20, 2-31, "

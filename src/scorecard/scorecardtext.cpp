@@ -56,15 +56,16 @@ public:
     void innings(int inn)
     {
         const InningsRecord& record = m_state.match.innings[inn];
-        line({start(inningsTitle(inn)), then(record.inningsteam)});
+        line({start(inningsTitle(inn)), then(inningsteamText(m_state, inn))});
         blank();
         for (int pos = 1; pos <= kBatsmen; ++pos) {
             // A batsman who never came in has no status and no row.
             const std::string status = cardstatusText(m_state, inn, pos);
             if (status.empty())
                 continue;
-            line({start(record.cardbatname[pos]), at(kHowOutColumn, cardhowoutText(m_state, inn, pos)),
-                at(kStatusColumn, status), at(kRunsColumn, figure(record, record.cardbatruns[pos]))});
+            line({start(cardbatnameText(m_state, inn, pos)),
+                at(kHowOutColumn, cardhowoutText(m_state, inn, pos)), at(kStatusColumn, status),
+                at(kRunsColumn, figure(record, record.cardbatruns[pos]))});
         }
         line({start("Extras"), at(kExtrasColumn, numberText(record.inningsextras))});
         line({start("TOTAL"), at(kTotalColumn, numberText(record.inningstotal)),
@@ -76,7 +77,8 @@ public:
             at(kWicketsColumn, "W")});
         // All five rows, whether or not the bowler was used.
         for (int k = 1; k <= kBowlers; ++k) {
-            line({start(record.cardbowlname[k]), at(kOversColumn, figure(record, record.cardovers[k])),
+            line({start(cardbowlnameText(m_state, inn, k)),
+                at(kOversColumn, figure(record, record.cardovers[k])),
                 at(kMaidensColumn, figure(record, record.cardmaidens[k])),
                 at(kBowlRunsColumn, figure(record, record.cardbowlruns[k])),
                 at(kWicketsColumn, figure(record, record.cardwickets[k]))});

@@ -75,9 +75,9 @@ TEST_F(InningsTest, NextInningsIsSetUpAndTheLastFiled)
     EXPECT_EQ(inningsfowText(m, 2), "FOW: ");
 
     const InningsRecord& first = m.innings[1];
-    EXPECT_EQ(first.inningsteam, "North");
+    EXPECT_EQ(inningsteamText(state, 1), "North");
     EXPECT_EQ(first.inningstotal, 100);
-    EXPECT_EQ(first.cardbatname[1], "N1");
+    EXPECT_EQ(cardbatnameText(state, 1, 1), "N1");
     EXPECT_EQ(first.cardbatruns[1], 100);
     EXPECT_EQ(first.cardbatruns[4], 0) << "a batsman who did not bat files 0";
     EXPECT_EQ(cardstatusText(state, 1, 4), "") << "and no status";
@@ -85,7 +85,8 @@ TEST_F(InningsTest, NextInningsIsSetUpAndTheLastFiled)
     EXPECT_EQ(first.cardovers[1], 0);
     EXPECT_EQ(first.cardbowlruns[1], 4);
     EXPECT_EQ(first.cardwickets[1], 1);
-    EXPECT_EQ(first.cardbowlname[5], "S11");
+    EXPECT_EQ(cardbowlnameText(state, 1, 5), "S11");
+    EXPECT_EQ(cardbatnameText(state, 2, 1), "") << "the innings in play is not filed yet";
 }
 
 // Side 1 makes 400, side 2 150 and then 200 following on: side 1 wins by an innings and 50.

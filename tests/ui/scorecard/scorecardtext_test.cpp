@@ -51,15 +51,12 @@ GameState declaredInnings()
     r.side = 1;
     r.begun = true;
     r.filed = true;
-    r.inningsteam = "North";
     r.inningstotal = 250;
     r.inningsextras = 12;
     r.declared = true;
     r.fowcount = 2;
     r.fowruns[1] = 20;
     r.fowruns[2] = 31;
-    for (int pos = 1; pos <= kBatsmen; ++pos)
-        r.cardbatname[pos] = "N" + std::to_string(pos);
     r.cardbatruns = {0, 45, 3, 120, 70, 0, 0, 0, 0, 0, 0, 0};
     r.cardhowout[1] = {CardHowOut::Kind::Caught, 3};
     r.cardstatus[1] = {CardStatus::Kind::Bowled, 1};
@@ -67,7 +64,6 @@ GameState declaredInnings()
     r.cardstatus[2] = {CardStatus::Kind::Bowled, 2};
     r.cardstatus[3] = {CardStatus::Kind::NotOut, 0};
     r.cardstatus[4] = {CardStatus::Kind::NotOut, 0};
-    r.cardbowlname = {"", "S7", "S8", "S9", "S10", "S11"};
     r.cardovers = {0, 20, 18, 9, 3, 0};
     r.cardmaidens = {0, 4, 2, 0, 0, 0};
     r.cardbowlruns = {0, 80, 71, 55, 32, 0};
@@ -116,10 +112,10 @@ TEST(ScreenCard, AwkwardCases)
     const std::string name19 = name18 + "s";
     const std::vector<Case> cases = {
         {"a name that ends at column 19 keeps the dismissal on its line",
-            [&](GameState& g) { g.match.innings[1].cardbatname[1] = name18; },
+            [&](GameState& g) { g.sides.sidebat[1][1] = name18; },
             {columns({{2, name18}, {20, "c S3"}, {40, "b S7"}, {60, "45"}})}},
         {"a name past column 19 sends the dismissal to column 20 of the next line",
-            [&](GameState& g) { g.match.innings[1].cardbatname[1] = name19; },
+            [&](GameState& g) { g.sides.sidebat[1][1] = name19; },
             {" " + name19, columns({{20, "c S3"}, {40, "b S7"}, {60, "45"}})}},
         {"a catcher's name past column 39 sends the status to column 40 of the next line",
             [](GameState& g) { g.sides.sidebat[2][3] = "S3 " + std::string(20, 'x'); },
@@ -190,8 +186,11 @@ TEST(ScorecardText, InningsTitlesFollowTheInningsNumber)
         {4, " 2nd innings East", "2ND INNINGS East"},
     };
     GameState state = testSides();
-    for (int inn = 1; inn <= kInnings; ++inn)
-        state.match.innings[inn].inningsteam = "East";
+    state.sides.sidename[1] = "East";
+    for (int inn = 1; inn <= kInnings; ++inn) {
+        state.match.innings[inn].side = 1;
+        state.match.innings[inn].filed = true;
+    }
     const std::vector<std::string> printed = rowsOf(printedScorecardText(state));
     for (const Case& c : cases) {
         EXPECT_EQ(screenRows(state, c.inn)[4], c.screen) << "innings " << c.inn;
@@ -209,9 +208,10 @@ TEST(ScorecardText, PrintJobsAndTheInningsVictory)
         MatchState& m = state.match;
         m.resultline = inningsVictory ? "North wins by innings and 7 runs" : "South wins by 3 Wickets";
         m.inningswin = inningsVictory ? "innings and" : "";
-        const std::string names[] = {"", "North", "South", "North", "South"};
-        for (int inn = 1; inn <= kInnings; ++inn)
-            m.innings[inn].inningsteam = names[inn];
+        for (int inn = 2; inn <= kInnings; ++inn) {
+            m.innings[inn].side = inn % 2 == 1 ? 1 : 2;
+            m.innings[inn].filed = true;
+        }
         const std::string heading = "North vs South";
 
         const std::vector<CardLines> jobs = printedCard(state);
