@@ -59,6 +59,7 @@ void MatchRules::pickBowler()
     MatchState& m = m_match;
     m.prevbowler = m.curbowler;
     const int k = pickedBowler(drawInt(m_random, 15));
+    // Moved on by a select, not a branch: whether the draw repeats the bowler is a guess.
     const int next = k == kBowlers ? 1 : k + 1;
     m.curbowler = k == m.prevbowler ? next : k;
 }
