@@ -90,9 +90,9 @@ void setSingleBorder(QLabel* label)
     label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
-void placeWindow(QWidget* window, int left, int top, int width, int height, int reservedTop)
+void placeWindow(QWidget* window, int left, int top, int width, int height)
 {
-    QSize inside(twips(width) - 2 * kFrameBorder, twips(height) - 2 * kFrameBorder - kCaption - reservedTop);
+    QSize inside(twips(width) - 2 * kFrameBorder, twips(height) - 2 * kFrameBorder - kCaption);
     const QRect used = window->childrenRect();
     inside = inside.expandedTo(QSize(used.right() + 1 + kFrameBorder, used.bottom() + 1 + kFrameBorder));
     window->setFixedSize(inside);

@@ -54,6 +54,6 @@ void setSingleBorder(QLabel* label);
 
 // Puts a top-level window at its place on the screen with its outer size, frame included,
 // growing the inside where needed so that every control is shown whole.
-void placeWindow(QWidget* window, int left, int top, int width, int height, int reservedTop = 0);
+void placeWindow(QWidget* window, int left, int top, int width, int height);
 
 } // namespace tavelorn

@@ -16,10 +16,7 @@ public:
 
     int chooseBowler(const GameState& state) override
     {
-        const int k = pickedBowler(drawInt(m_random, 15));
-        if (k != state.match.curbowler)
-            return k;
-        return k == kBowlers ? 1 : k + 1;
+        return automaticBowler(m_random, state.match.curbowler);
     }
     void announceWeather(WeatherCause) override {}
     bool confirm(const std::string&, const std::string&) override { return false; }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace tavelorn {
 
@@ -34,8 +33,9 @@ struct Stroke {
     Outcome outcome;
 };
 
-// The runs draw r as the stroke it gives: 0 to 10 score, 11 stands for an extra, and every draw
-// from 12 up is a ball with no runs. A table rather than branches: the draw is random, so a branch
+// The runs draw r as the stroke it gives: 0 to 10 score, 11 is an extra (its one run with no
+// outcome yet, as the extra's own draw decides it), and every draw from 12 up is a ball with no
+// runs. A table rather than branches: the draw is random, so a branch
 // on it would be mispredicted on every fifth delivery, each time only once the draw is known.
 constexpr std::array<Stroke, 13> kStrokes{{
     {0, Outcome::NoRuns},
@@ -49,7 +49,7 @@ constexpr std::array<Stroke, 13> kStrokes{{
     {2, Outcome::Double},
     {1, Outcome::Single},
     {4, Outcome::Four},
-    {11, Outcome::None},
+    {1, Outcome::None},
     {0, Outcome::NoRuns},
 }};
 
@@ -122,13 +122,11 @@ int scoringStroke(MatchState& m, RandomSource& random)
     const double u = random.uniform(); // before the range is read, as in wicketFalls
     const Stroke drawn = stroke(intOf(u, tacticPlay(m.tactic).runsRange));
     m.commentary = {m.curbowler, m.striker, drawn.outcome, 0};
-    int r = drawn.runs;
-    if (r == 11) {
+    const int r = drawn.runs;
+    if (drawn.outcome == Outcome::None)
         m.commentary.outcome = extra(m.innings[m.inningsno], random);
-        r = 1;
-    } else {
+    else
         m.batruns[m.striker] += r;
-    }
     m.bowlruns[m.curbowler] += r;
     m.sidetotal[m.batside] += r;
     m.batteamruns = m.sidetotal[m.batside];
@@ -151,18 +149,18 @@ void MatchRules::bowl()
         endOfOver();
         m.overruns = 0;
         m.innball = 1;
+        // Step 3. Stumps on the last day, which only the close of an over can bring: the
+        // innings ends with both batsmen not out.
+        if (timeUp()) {
+            endInningsWithBatsmenIn();
+            return;
+        }
     }
 
     // Step 2. A bowler picked by hand starts his over with the next press.
     if (m.bowlerchosen) {
         m.bowlerchosen = false;
         m.innball = 0;
-        return;
-    }
-
-    // Step 3. Stumps on the last day: the innings ends with both batsmen not out.
-    if (timeUp()) {
-        endInningsWithBatsmenIn();
         return;
     }
 
@@ -176,13 +174,10 @@ void MatchRules::bowl()
     } else {
         takeWicket(m, m_random);
         m.bowlwkts[m.curbowler] += 1;
-        if (m.wickets == kWickets) {
-            // All out: no batsman is left to come in.
-            m.batstat[m.striker] = BatStat::Out;
+        nextBatsman();
+        // All out: no batsman was left to come in.
+        if (m.wickets == kWickets)
             finishInnings();
-        } else {
-            nextBatsman();
-        }
     }
 
     // Step 5. In the fourth innings, passing the other side's total wins the Test.

@@ -3,7 +3,6 @@
 #include "match/matchdialogs.h"
 
 #include <string>
-#include <utility>
 
 namespace tavelorn {
 
@@ -14,11 +13,16 @@ void MatchRules::finishInnings()
     m_match.visible.bowl = false;
 }
 
-void MatchRules::endInningsWithBatsmenIn()
+void MatchRules::batsmenNotOut()
 {
     InningsRecord& record = currentInnings();
     record.cardstatus[m_match.striker] = {CardStatus::Kind::NotOut, 0};
     record.cardstatus[m_match.nonstriker] = {CardStatus::Kind::NotOut, 0};
+}
+
+void MatchRules::endInningsWithBatsmenIn()
+{
+    batsmenNotOut();
     finishInnings();
 }
 
@@ -29,10 +33,8 @@ void MatchRules::declare()
         return;
     if (!m_dialogs.confirm(m_sides.sidename[m_match.batside] + " declares?", "Declare"))
         return;
-    InningsRecord& record = currentInnings();
-    record.cardstatus[m_match.striker] = {CardStatus::Kind::NotOut, 0};
-    record.cardstatus[m_match.nonstriker] = {CardStatus::Kind::NotOut, 0};
-    record.declared = true;
+    batsmenNotOut();
+    currentInnings().declared = true;
     m_match.visible.bowl = false;
     closeInningsNow();
 }
@@ -49,7 +51,7 @@ void MatchRules::closeInningsNow()
     MatchState& m = m_match;
     changeInnings();
     m.visible.endOfInnings = false;
-    if (m.inningsdone < 4 && m.daynbr < m.matchdays + 1) {
+    if (m.inningsdone < 4 && !timeUp()) {
         m.visible.bowl = true;
     } else {
         showResult();
@@ -81,16 +83,12 @@ void MatchRules::changeInnings()
 
     // Step 3. Four innings played, or the side that batted twice is still behind.
     m.inningsdone += 1;
-    if (m.inningsdone == 4) {
-        showResult();
-        return;
-    }
     if (m.inningsdone == 3 && m.sidetotal[m.batside] < m.sidetotal[m.bowlside]) {
         m.inningswin = "innings and";
-        showResult();
         m.inningsdone = 4;
-        return;
     }
+    if (m.inningsdone == 4)
+        return;
 
     // Step 4. A side 200 or more behind on match totals follows on at once.
     int next = m.bowlside;
@@ -136,15 +134,12 @@ void MatchRules::setUpInnings(int side)
     m.bowlerchosen = false;
     m.innruns = 0;
     m.innovrs = 1;
-    m.innball = 0;
     m.wickets = 0;
     m.overruns = 0;
     InningsRecord& record = currentInnings();
     record.side = m.batside;
-    record.begun = true;
     m.batstat[m.striker] = BatStat::Bat;
     m.batstat[m.nonstriker] = BatStat::Bat;
-    clearCommentary();
 }
 
 } // namespace tavelorn

@@ -34,6 +34,7 @@ private:
     void askForBowler();
     void pickBowler();
     void nextBatsman();
+    void batsmenNotOut();
     void endInningsWithBatsmenIn();
     void finishInnings();
     void closeInningsNow();
@@ -58,5 +59,8 @@ private:
 // The bowling position that the automatic choice gives for a draw d in 0..14: positions 1 to 5
 // get 5, 4, 3, 2 and 1 chances in 15.
 int pickedBowler(int d);
+
+// Quick play's choice of the next bowler after `last` (0 for none): never `last` again.
+int automaticBowler(RandomSource& random, int last);
 
 } // namespace tavelorn

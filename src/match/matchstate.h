@@ -49,11 +49,10 @@ struct CardHowOut {
     bool operator==(const CardHowOut&) const = default;
 };
 
-// The record of one innings as the scorecard prints it. What is written during play is held as
-// numbers; what is filed when the innings is closed is held as the text the screen showed.
+// The record of one innings as the scorecard prints it, held as numbers and positions; the card
+// makes the words when it is shown.
 struct InningsRecord {
     int side = 0;                            // the side batting; 0 while the innings has not been set up
-    bool begun = false;                      // inningsfow reads "FOW: " once the innings is set up, "" before
     std::array<int, kWickets + 1> fowruns{}; // the score at each wicket, 1..fowcount
     int fowcount = 0;
     int inningsextras = 0;
@@ -72,6 +71,7 @@ struct InningsRecord {
     std::array<int, kBowlers + 1> cardbowlruns{};
     std::array<int, kBowlers + 1> cardwickets{};
 
+    bool begun() const { return side != 0; } // inningsfow reads "FOW: " once set up, "" before
     bool operator==(const InningsRecord&) const = default;
 };
 

@@ -128,7 +128,7 @@ std::string cardhowoutText(const GameState& state, int inn, int pos)
 std::string inningsfowText(const MatchState& match, int inn)
 {
     const InningsRecord& record = match.innings[inn];
-    if (!record.begun)
+    if (!record.begun())
         return {};
     std::string text = "FOW: ";
     for (int w = 1; w <= record.fowcount; ++w)

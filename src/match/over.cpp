@@ -15,6 +15,14 @@ int pickedBowler(int d)
     return kPicked[static_cast<std::size_t>(d)];
 }
 
+int automaticBowler(RandomSource& random, int last)
+{
+    const int k = pickedBowler(drawInt(random, 15));
+    // Moved on by a select, not a branch: whether the draw repeats the bowler is a guess.
+    const int next = k == kBowlers ? 1 : k + 1;
+    return k == last ? next : k;
+}
+
 void MatchRules::endOfOver()
 {
     MatchState& m = m_match;
@@ -58,10 +66,7 @@ void MatchRules::pickBowler()
 {
     MatchState& m = m_match;
     m.prevbowler = m.curbowler;
-    const int k = pickedBowler(drawInt(m_random, 15));
-    // Moved on by a select, not a branch: whether the draw repeats the bowler is a guess.
-    const int next = k == kBowlers ? 1 : k + 1;
-    m.curbowler = k == m.prevbowler ? next : k;
+    m.curbowler = automaticBowler(m_random, m.prevbowler);
 }
 
 // The next man in takes strike; the non-striker stays where he is.

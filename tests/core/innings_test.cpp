@@ -106,7 +106,7 @@ TEST_F(InningsTest, InningsVictory)
     EXPECT_TRUE(m.visible.result);
     EXPECT_FALSE(m.visible.playFields);
     EXPECT_FALSE(m.visible.bowl);
-    EXPECT_FALSE(m.innings[4].begun);
+    EXPECT_FALSE(m.innings[4].begun());
     EXPECT_EQ(dialogs.bowlerRequests, 3);
 }
 

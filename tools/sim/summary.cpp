@@ -65,7 +65,7 @@ void addFinishedTest(const MatchState& m, const TestResult& result, Summary& sum
     std::array<bool, kSides + 1> batted{};
     for (int inn = 1; inn <= kInnings; ++inn) {
         const InningsRecord& record = m.innings[inn];
-        if (!record.begun)
+        if (!record.begun())
             continue;
         summary.wickets += static_cast<std::uint64_t>(record.fowcount);
         summary.extras += static_cast<std::uint64_t>(record.inningsextras);

@@ -49,7 +49,6 @@ GameState declaredInnings()
     m.resultline = "North wins by  57 runs";
     InningsRecord& r = m.innings[1];
     r.side = 1;
-    r.begun = true;
     r.filed = true;
     r.inningstotal = 250;
     r.inningsextras = 12;
