@@ -1,6 +1,7 @@
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
 #include "support/checkedtests.h"
+#include "support/testsides.h"
 
 #include <gtest/gtest.h>
 

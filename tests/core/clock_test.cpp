@@ -178,13 +178,7 @@ TEST_F(CommandTest, QuickPlayStopsAfterTenOvers)
 
 TEST_F(CommandTest, QuickPlayDoesNothingOnceTheInningsIsOver)
 {
-    for (int w = 1; w <= 6; ++w)
-        wicket(1);
-    for (int w = 7; w <= 10; ++w) {
-        if (m.innball == kBallsPerOver)
-            closeOver(m.curbowler == 1 ? 2 : 1);
-        wicket(1);
-    }
+    bowlOut();
     const int taken = random.drawsTaken();
     rules.quickPlay();
     EXPECT_EQ(random.drawsTaken(), taken);

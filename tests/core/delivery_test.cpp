@@ -169,8 +169,7 @@ TEST_F(DeliveryTest, WicketsInOrder)
     EXPECT_EQ(outcomeText(state), "BOWLED");
     for (int w = 3; w <= 9; ++w) {
         wicket(3);
-        if (m.innball == kBallsPerOver)
-            closeOver(m.curbowler == 1 ? 2 : 1);
+        closeOverIfDone();
         EXPECT_EQ(m.batstat[w + 2], BatStat::Bat) << "after wicket " << w;
     }
     EXPECT_EQ(inningsfowText(m, 1), "FOW: 1-0, 2-4, 3-4, 4-4, 5-4, 6-4, 7-4, 8-4, 9-4, ");
@@ -179,11 +178,7 @@ TEST_F(DeliveryTest, WicketsInOrder)
 // The tenth wicket ends the innings: striker out, non-striker not out, no next man.
 TEST_F(DeliveryTest, AllOut)
 {
-    for (int w = 1; w <= 10; ++w) {
-        if (m.innball == kBallsPerOver)
-            closeOver(m.curbowler == 1 ? 2 : 1);
-        wicket(1);
-    }
+    bowlOut();
     EXPECT_EQ(m.wickets, 10);
     EXPECT_TRUE(m.visible.endOfInnings);
     EXPECT_FALSE(m.visible.bowl);

@@ -21,6 +21,14 @@ protected:
         m.visible.endOfInnings = true;
         rules.closeInnings();
     }
+
+    // North 200 and 150, South 193: South bats fourth needing 158.
+    void toTheFourthInnings()
+    {
+        endInnings(200);
+        endInnings(193);
+        endInnings(150);
+    }
 };
 
 struct FollowOnCase {
@@ -130,9 +138,7 @@ class FourthInningsResultTest : public InningsTest, public ::testing::WithParamI
 TEST_P(FourthInningsResultTest, AllOutInTheFourth)
 {
     const ResultCase c = GetParam();
-    endInnings(200);
-    endInnings(193);
-    endInnings(150);
+    toTheFourthInnings();
     endInnings(c.fourthInnings);
     EXPECT_EQ(m.WINSBY, c.winsby);
     EXPECT_EQ(m.resultline, c.resultline);
@@ -150,9 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Margins, FourthInningsResultTest,
 // whatever the wickets; level totals do not end it.
 TEST_F(InningsTest, TargetPassedInTheFourth)
 {
-    endInnings(200);
-    endInnings(193);
-    endInnings(150);
+    toTheFourthInnings();
     wicket(1);
     wicket(2);
     wicket(3);
@@ -215,9 +219,7 @@ TEST_F(InningsTest, DeclarationStartsTheNextInningsAtOnce)
 // Declaring in the fourth innings, even before its first ball, ends the Test on the totals.
 TEST_F(InningsTest, DeclarationInTheFourthEndsTheTest)
 {
-    endInnings(200);
-    endInnings(193);
-    endInnings(150);
+    toTheFourthInnings();
     dialogs.answers = {true};
     rules.declare();
     EXPECT_EQ(m.resultline, "North wins by  157 runs");

@@ -2,7 +2,6 @@
 #include "support/matchfixture.h"
 
 #include <ostream>
-#include <utility>
 
 namespace tavelorn::testing {
 namespace {
@@ -91,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Shifts, PickBowlerTest,
 TEST_F(OverTest, InningsEndingOnSixthBallLeavesTheOverOpen)
 {
     for (int w = 1; w <= 10; ++w) {
-        if (m.innball == kBallsPerOver)
-            closeOver(m.curbowler == 1 ? 2 : 1);
+        closeOverIfDone();
         if (w == 10)
             while (m.innball < kBallsPerOver - 1)
                 score(0);

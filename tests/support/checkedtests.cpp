@@ -3,8 +3,7 @@
 #include "invariants.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
-#include "teams/lineup.h"
-#include "teams/storedteams.h"
+#include "testsides.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +11,6 @@
 #include <cstdint>
 
 namespace tavelorn::testing {
-
-GameState storedSides(std::size_t first, std::size_t second, int matchdays)
-{
-    GameState state;
-    const auto teams = storedTeams();
-    const std::array<std::size_t, 2> picks{first, second};
-    for (int side = 1; side <= kSides; ++side) {
-        const auto lineup
-            = loadteam(teams[picks[static_cast<std::size_t>(side - 1)]].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
-    }
-    state.match.matchdays = matchdays;
-    return state;
-}
 
 void playCheckedTests(int firstTest, int count)
 {

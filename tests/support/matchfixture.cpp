@@ -4,13 +4,12 @@ namespace tavelorn::testing {
 
 double MatchFixture::wicketRange() const
 {
-    const double f = m.tactic == Tactic::Attacking ? 1.0 : m.tactic == Tactic::Normal ? 1.6 : 2.2;
-    return m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
+    return testing::wicketRange(m);
 }
 
 int MatchFixture::runsRange() const
 {
-    return m.tactic == Tactic::Attacking ? 30 : m.tactic == Tactic::Normal ? 50 : 75;
+    return testing::runsRange(m.tactic);
 }
 
 void MatchFixture::score(int r, int x)
@@ -40,6 +39,20 @@ void MatchFixture::closeOver(int nextBowler, int weather)
     random.then(weather, 600);
     dialogs.bowlers.push_back(nextBowler);
     rules.bowl();
+}
+
+void MatchFixture::closeOverIfDone()
+{
+    if (m.innball == kBallsPerOver)
+        closeOver(m.curbowler == 1 ? 2 : 1);
+}
+
+void MatchFixture::bowlOut()
+{
+    for (int w = m.wickets + 1; w <= kWickets; ++w) {
+        closeOverIfDone();
+        wicket(1);
+    }
 }
 
 } // namespace tavelorn::testing

@@ -34,6 +34,10 @@ protected:
     void dotsToEndOfOver();
     // The press that closes the over: no weather, the bowler chosen by hand.
     void closeOver(int nextBowler, int weather = 0);
+    // Closes the over once its sixth ball is bowled, bowlers 1 and 2 taking turns.
+    void closeOverIfDone();
+    // Ten wickets, each bowled first ball it can be, the overs closed by hand: all out.
+    void bowlOut();
 
     GameState state;
     ScriptedRandom random;

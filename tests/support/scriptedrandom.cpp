@@ -16,6 +16,17 @@ ScriptedRandom& ScriptedRandom::thenU(double u)
     return *this;
 }
 
+double wicketRange(const MatchState& m)
+{
+    const double f = m.tactic == Tactic::Attacking ? 1.0 : m.tactic == Tactic::Normal ? 1.6 : 2.2;
+    return m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
+}
+
+int runsRange(Tactic tactic)
+{
+    return tactic == Tactic::Attacking ? 30 : tactic == Tactic::Normal ? 50 : 75;
+}
+
 double ScriptedRandom::uniform()
 {
     ++m_taken;

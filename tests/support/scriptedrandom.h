@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/matchstate.h"
 #include "match/randomsource.h"
 
 #include <deque>
@@ -21,5 +22,9 @@ private:
     std::deque<double> m_draws;
     int m_taken = 0;
 };
+
+// The ranges a delivery's wicket and runs draws are taken from, for scripting them.
+double wicketRange(const MatchState& m);
+int runsRange(Tactic tactic);
 
 } // namespace tavelorn::testing

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
+#include <utility>
 
 using namespace tavelorn;
 using tavelorn::testing::ScriptedDialogs;
@@ -50,6 +52,16 @@ struct Screen {
 
     QString text(const char* name) const { return control<QLabel>(name)->text(); }
     bool shown(const char* name) const { return control(name)->isVisible(); }
+    // The labels that do not show their expected text, each with what it shows instead.
+    QString differences(std::span<const std::pair<const char*, const char*>> expected) const
+    {
+        QStringList wrong;
+        for (const auto& [name, value] : expected) {
+            if (text(name) != value)
+                wrong << QString("%1 shows \"%2\", not \"%3\"").arg(name, text(name), value);
+        }
+        return wrong.join("; ");
+    }
     void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
     void menu(const char* name) const { control<QAction>(name)->trigger(); }
 
@@ -63,17 +75,8 @@ struct Screen {
         return lines;
     }
 
-    double wicketRange() const
-    {
-        const MatchState& m = state.match;
-        const double f = m.tactic == Tactic::Attacking ? 1.0 : m.tactic == Tactic::Normal ? 1.6 : 2.2;
-        return m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
-    }
-    int runsRange() const
-    {
-        const Tactic tactic = state.match.tactic;
-        return tactic == Tactic::Attacking ? 30 : tactic == Tactic::Normal ? 50 : 75;
-    }
+    double wicketRange() const { return tavelorn::testing::wicketRange(state.match); }
+    int runsRange() const { return tavelorn::testing::runsRange(state.match.tactic); }
 
     // Draws for one delivery, scripted before the press (or the quick play) that bowls it.
     void scriptScore(int r) { random.then(0, wicketRange()).then(r, runsRange()); }
@@ -285,8 +288,7 @@ void MatchWindowTest::startOpensTheBowlerDialogOnceAndFillsTheScreen()
         {"bowlplay", ""},
         {"runsplay", ""},
     };
-    for (const auto& [name, value] : figures)
-        QVERIFY2(screen.text(name) == value, name);
+    QCOMPARE(screen.differences(figures), QString());
     QCOMPARE(screen.control("batstat1")->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(!screen.shown("Command2"));
     QVERIFY(screen.shown("Command3"));
@@ -315,8 +317,7 @@ void MatchWindowTest::bowlShowsTheDeliveryAtOnce()
         {"Label10", ""},
         {"runsplay", "four"},
     };
-    for (const auto& [name, value] : four)
-        QVERIFY2(screen.text(name) == value, qPrintable(QString(name) + " shows " + screen.text(name)));
+    QCOMPARE(screen.differences(four), QString());
 
     // A single changes ends: N2 faces the next ball, and is caught off it.
     screen.score(1);
@@ -337,8 +338,7 @@ void MatchWindowTest::bowlShowsTheDeliveryAtOnce()
         {"runsplay", "S4"},
         {"innruns", "5"},
     };
-    for (const auto& [name, value] : wicket)
-        QVERIFY2(screen.text(name) == value, qPrintable(QString(name) + " shows " + screen.text(name)));
+    QCOMPARE(screen.differences(wicket), QString());
     QCOMPARE(screen.control("batstat2")->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(screen.shown("fow1"));
     QVERIFY(!screen.shown("fow2"));
@@ -501,8 +501,7 @@ void MatchWindowTest::endOfInningsStartsTheNextInnings()
         {"daynbr", "1"},
         {"dayover", "2"},
     };
-    for (const auto& [name, value] : next)
-        QVERIFY2(screen.text(name) == value, qPrintable(QString(name) + " shows " + screen.text(name)));
+    QCOMPARE(screen.differences(next), QString());
     QVERIFY(!screen.shown("Label5"));
     QVERIFY(!screen.shown("fow1"));
     QVERIFY(screen.shown("Command3"));

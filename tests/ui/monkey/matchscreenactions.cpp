@@ -146,14 +146,8 @@ void MonkeyWalk::menuDeclare()
         expectUnchanged("Declare with no innings in play");
         return;
     }
-    if (m_answers.questions != QStringList{"Declare"}) {
-        fail("Declare asked " + m_answers.questions.join(", "));
+    if (!confirmed("Declare"))
         return;
-    }
-    if (!m_answers.confirmed.constFirst()) {
-        expectUnchanged("Declare answered Cancel");
-        return;
-    }
     if (!m_state.match.innings[static_cast<std::size_t>(inningsno)].declared
         || m_state.match.inningsno != inningsno + 1)
         fail("the declared innings was not closed");
@@ -163,14 +157,8 @@ void MonkeyWalk::menuNewTest()
 {
     chooseMenuItem("Newtest");
     gestureDone();
-    if (m_answers.questions != QStringList{"New Test"}) {
-        fail("New Test asked " + m_answers.questions.join(", "));
+    if (!confirmed("New Test"))
         return;
-    }
-    if (!m_answers.confirmed.constFirst()) {
-        expectUnchanged("New Test answered Cancel");
-        return;
-    }
     ++m_newTests;
     m_lineup = {};
     m_lineupShown = false;
@@ -179,6 +167,21 @@ void MonkeyWalk::menuNewTest()
         fail("New Test did not return to an empty team selection alone");
     if (m_state.sides != SideTables{})
         fail("New Test kept the sides");
+}
+
+// The action asked the one question `title`: true when it was answered OK. Cancel must change
+// nothing.
+bool MonkeyWalk::confirmed(const QString& title)
+{
+    if (m_answers.questions != QStringList{title}) {
+        fail(title + " asked " + m_answers.questions.join(", "));
+        return false;
+    }
+    if (!m_answers.confirmed.constFirst()) {
+        expectUnchanged(title + " answered Cancel");
+        return false;
+    }
+    return true;
 }
 
 void MonkeyWalk::menuExit()

@@ -87,6 +87,7 @@ private:
     void menuExit();
     void menuAbout();
     void chooseMenuItem(const QString& name);
+    bool confirmed(const QString& title);
     void scorecardToScreen();
     void scorecardToPrinter();
     void closeScorecard();

@@ -5,7 +5,7 @@
 #include "scorecard/cardpainter.h"
 #include "scorecard/scorecardtext.h"
 #include "scorecard/scorecardwindow.h"
-#include "teams/lineup.h"
+#include "support/testsides.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +32,7 @@ constexpr std::uint64_t kInningsVictory = 30; // West Indies follow on and lose 
 
 GameState playedTest(std::uint64_t seed)
 {
-    GameState state;
-    const char* teams[] = {"", "1948 Australia (in Eng)", "1984 West Indies (Aus)"};
-    for (int side = 1; side <= kSides; ++side)
-        commitside(*loadteam(teams[side], side, state.sides), side, state.sides);
-    state.match.matchdays = 5;
+    GameState state = storedSides(3, 15, 5);
     SeededRandom random(seed);
     playAutomaticTest(state, random);
     return state;

@@ -2,9 +2,8 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
-#include "teams/lineup.h"
+#include "support/testsides.h"
 #include "teams/playerpopup.h"
-#include "teams/storedteams.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,13 +15,7 @@ namespace {
 // Side 1 "1948 Australia (in Eng)", side 2 "1994 West Indies (in Ind)", each in stored order.
 GameState twoSides()
 {
-    GameState state;
-    const auto teams = storedTeams();
-    for (const auto& [side, team] : {std::pair{1, 3}, std::pair{2, 25}}) {
-        const auto lineup = loadteam(teams[static_cast<std::size_t>(team)].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
-    }
-    return state;
+    return testing::storedSides(3, 25, MatchState{}.matchdays);
 }
 
 } // namespace
