@@ -148,7 +148,7 @@ BENCHMARK(againstFloor)->Name("engine/against-floor")->Apply(repeated);
 
 const GameState& startState()
 {
-    static const GameState start = sim::sidesState(3, 15, 5);
+    static const GameState start = storedSides(3, 15, 5);
     return start;
 }
 

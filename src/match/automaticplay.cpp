@@ -3,6 +3,10 @@
 #include "match/matchdialogs.h"
 #include "match/matchrules.h"
 #include "match/randomsource.h"
+#include "teams/lineup.h"
+#include "teams/storedteams.h"
+
+#include <array>
 
 namespace tavelorn {
 
@@ -26,6 +30,20 @@ private:
 };
 
 } // namespace
+
+GameState storedSides(std::size_t first, std::size_t second, int matchdays)
+{
+    GameState state;
+    const auto teams = storedTeams();
+    const std::array<std::size_t, kSides> picks{first, second};
+    for (int side = 1; side <= kSides; ++side) {
+        const auto lineup
+            = loadteam(teams[picks[static_cast<std::size_t>(side - 1)]].listentry, side, state.sides);
+        commitside(*lineup, side, state.sides);
+    }
+    state.match.matchdays = matchdays;
+    return state;
+}
 
 void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic,
     const std::function<void(const GameState&)>& afterPress)

@@ -2,6 +2,7 @@
 
 #include "app/gamestate.h"
 
+#include <cstddef>
 #include <functional>
 
 namespace tavelorn {
@@ -13,6 +14,10 @@ class RandomSource;
 // innings is closed as soon as it ends, nobody declares, and `tactic` is taken up at the start
 // of every innings. `afterPress`, when given, sees the state after every press of BOWL and
 // every close of an innings. Returns when "End of Test" shows.
+// The state a Test starts from: the stored teams at list positions `first` and `second` (from 0)
+// committed as sides 1 and 2, in stored order, for a Test of `matchdays` days.
+GameState storedSides(std::size_t first, std::size_t second, int matchdays);
+
 void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic = Tactic::Normal,
     const std::function<void(const GameState&)>& afterPress = {});
 

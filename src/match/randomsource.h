@@ -23,6 +23,15 @@ inline int drawInt(RandomSource& random, double n)
     return intOf(random.uniform(), n);
 }
 
+// One step of splitmix64: advances `x` and returns a well-mixed 64-bit word of it.
+inline std::uint64_t splitMix64(std::uint64_t& x)
+{
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 // The program's generator: 64-bit, seeded once at start.
 class SeededRandom final : public RandomSource {
 public:

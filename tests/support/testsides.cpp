@@ -1,9 +1,5 @@
 #include "testsides.h"
 
-#include "teams/lineup.h"
-#include "teams/storedteams.h"
-
-#include <array>
 #include <string>
 
 namespace tavelorn::testing {
@@ -23,20 +19,6 @@ GameState testSides(int batavg, int bowlavg, int matchdays)
             state.sides.sidebowl[s][k] = initials[s] + std::to_string(k + 6);
             state.sides.sidebowlavg[s][k] = bowlavg;
         }
-    }
-    state.match.matchdays = matchdays;
-    return state;
-}
-
-GameState storedSides(std::size_t first, std::size_t second, int matchdays)
-{
-    GameState state;
-    const auto teams = storedTeams();
-    const std::array<std::size_t, 2> picks{first, second};
-    for (int side = 1; side <= kSides; ++side) {
-        const auto lineup
-            = loadteam(teams[picks[static_cast<std::size_t>(side - 1)]].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
     }
     state.match.matchdays = matchdays;
     return state;

@@ -16,8 +16,7 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-} // namespace
-
+// The u on one line of a draws file, spaces around it allowed; false when it is none.
 bool parseDraw(const std::string& line, double& u)
 {
     const char* first = line.data();
@@ -33,6 +32,8 @@ bool parseDraw(const std::string& line, double& u)
     u = value;
     return true;
 }
+
+} // namespace
 
 FileDraws::FileDraws(const std::string& path) : m_path(path), m_file(path)
 {

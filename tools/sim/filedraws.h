@@ -18,16 +18,11 @@ public:
     // Throws DrawsError on a line that is not a draw, or when the file has no more.
     double uniform() override;
 
-    std::uint64_t drawsTaken() const { return m_taken; }
-
 private:
     std::string m_path;
     std::ifstream m_file;
     std::string m_line;
     std::uint64_t m_taken = 0;
 };
-
-// The u on one line of a draws file, spaces around it allowed; false when it is none.
-bool parseDraw(const std::string& line, double& u);
 
 } // namespace tavelorn::sim

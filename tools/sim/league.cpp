@@ -1,5 +1,7 @@
 #include "league.h"
 
+#include "match/automaticplay.h"
+
 #include <algorithm>
 
 namespace tavelorn::sim {
@@ -49,9 +51,9 @@ std::vector<Standing> LeagueTable::ranking() const
     std::vector<Standing> ranked(standings.begin(), standings.end());
     // Every team plays as many Tests, so the win % orders as the wins do, exactly.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Standing& a, const Standing& b) {
-        if (a.won * b.played != b.won * a.played)
-            return a.won * b.played > b.won * a.played;
-        return a.lost * b.played < b.lost * a.played;
+        if (a.won != b.won)
+            return a.won > b.won;
+        return a.lost < b.lost;
     });
     return ranked;
 }
@@ -77,7 +79,7 @@ LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
             const std::size_t away = other < home ? other : other + 1;
             if (pairing != worker.pairing) {
                 worker.pairing = pairing;
-                worker.start = sidesState(home, away, run.matchdays);
+                worker.start = storedSides(home, away, run.matchdays);
             }
             worker.state = worker.start;
             withDraws(run, test, [&](RandomSource& random) {

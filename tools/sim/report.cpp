@@ -162,8 +162,9 @@ std::string seriesText(const SimOptions& options, const Summary& s)
     }
 
     text += "\n";
-    text += line("%-40s%10s", "Runs per wicket", shown(ratio(s.runs, s.wickets), 2).c_str());
-    text += line("%-40s%10s", "Runs per over", shown(ratio(s.runs, s.deliveries, kBallsPerOver), 2).c_str());
+    text += line("%-40s%10s", "Runs per wicket", shown(ratio(s.runs(), s.wickets), 2).c_str());
+    text
+        += line("%-40s%10s", "Runs per over", shown(ratio(s.runs(), s.deliveries, kBallsPerOver), 2).c_str());
     text += line("%-40s%10s", "Deliveries per Test", shown(ratio(s.deliveries, s.tests), 1).c_str());
     text += line(
         "%-40s%10s", "Leg byes per Test", shown(ratio(s.outcome(Outcome::LegBye), s.tests), 2).c_str());
@@ -210,11 +211,11 @@ Json seriesJson(const SimOptions& options, const Summary& s)
     json["drawnPercent"] = jsonValue(ratio(s.draws, s.tests, 100.0));
     json["tied"] = s.ties;
     json["tiedPercent"] = jsonValue(ratio(s.ties, s.tests, 100.0));
-    json["runs"] = s.runs;
+    json["runs"] = s.runs();
     json["wickets"] = s.wickets;
     json["deliveries"] = s.deliveries;
-    json["runsPerWicket"] = jsonValue(ratio(s.runs, s.wickets));
-    json["runsPerOver"] = jsonValue(ratio(s.runs, s.deliveries, kBallsPerOver));
+    json["runsPerWicket"] = jsonValue(ratio(s.runs(), s.wickets));
+    json["runsPerOver"] = jsonValue(ratio(s.runs(), s.deliveries, kBallsPerOver));
     json["deliveriesPerTest"] = jsonValue(ratio(s.deliveries, s.tests));
     json["legByesPerTest"] = jsonValue(ratio(s.outcome(Outcome::LegBye), s.tests));
     json["noBallsPerTest"] = jsonValue(ratio(s.outcome(Outcome::NoBall), s.tests));

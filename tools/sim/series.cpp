@@ -1,5 +1,7 @@
 #include "series.h"
 
+#include "match/automaticplay.h"
+
 #include <vector>
 
 namespace tavelorn::sim {
@@ -21,7 +23,7 @@ int runThreads(const RunSettings& run, std::uint64_t count)
 
 Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run)
 {
-    const GameState start = sidesState(team1, team2, run.matchdays);
+    const GameState start = storedSides(team1, team2, run.matchdays);
     const int threads = runThreads(run, tests);
     std::vector<SeriesWorker> workers(static_cast<std::size_t>(threads));
     runTests(
@@ -43,7 +45,7 @@ Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, co
 
 GameState playCardTest(std::size_t team1, std::size_t team2, const RunSettings& run)
 {
-    GameState state = sidesState(team1, team2, run.matchdays);
+    GameState state = storedSides(team1, team2, run.matchdays);
     withDraws(run, 0, [&](RandomSource& random) { playTest(state, random, run.tactic); });
     return state;
 }

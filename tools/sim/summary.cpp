@@ -75,10 +75,8 @@ void addFinishedTest(const MatchState& m, const TestResult& result, Summary& sum
             summary.side[record.side].firstInningsRuns += static_cast<std::uint64_t>(record.inningstotal);
         }
     }
-    for (int s = 1; s <= kSides; ++s) {
+    for (int s = 1; s <= kSides; ++s)
         summary.side[s].matchRuns += static_cast<std::uint64_t>(m.sidetotal[s]);
-        summary.runs += static_cast<std::uint64_t>(m.sidetotal[s]);
-    }
 }
 
 } // namespace
@@ -98,7 +96,6 @@ void Summary::add(const Summary& other)
     }
     draws += other.draws;
     ties += other.ties;
-    runs += other.runs;
     wickets += other.wickets;
     extras += other.extras;
     deliveries += other.deliveries;

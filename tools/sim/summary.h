@@ -35,7 +35,6 @@ struct Summary {
     std::uint64_t ties = 0;
 
     // From the finished Tests' records.
-    std::uint64_t runs = 0;
     std::uint64_t wickets = 0;
     std::uint64_t extras = 0;
 
@@ -44,6 +43,7 @@ struct Summary {
     std::uint64_t weatherInterruptions = 0;
     std::array<std::uint64_t, kOutcomes> outcomes{}; // deliveries by what the commentary said
 
+    std::uint64_t runs() const { return side[1].matchRuns + side[2].matchRuns; }
     std::uint64_t outcome(Outcome o) const { return outcomes[static_cast<std::size_t>(o)]; }
     void add(const Summary& other);
 };

@@ -47,9 +47,6 @@ std::size_t matchTeam(std::string_view text)
         return number - 1;
     }
 
-    if (const StoredTeam* exact = findStoredTeam(text))
-        return static_cast<std::size_t>(exact - teams.data());
-
     const std::string wanted = lowered(text);
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < teams.size(); ++i) {

@@ -19,19 +19,6 @@ TestResult resultOf(const MatchState& match)
     return {match.inningswin.empty() ? ResultKind::RunsWin : ResultKind::InningsWin, match.bowlside};
 }
 
-GameState sidesState(std::size_t team1, std::size_t team2, int matchdays)
-{
-    GameState state;
-    const auto teams = storedTeams();
-    const std::size_t picks[kSides] = {team1, team2};
-    for (int side = 1; side <= kSides; ++side) {
-        const auto lineup = loadteam(teams[picks[side - 1]].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
-    }
-    state.match.matchdays = matchdays;
-    return state;
-}
-
 TestResult playTest(GameState& state, RandomSource& random, Tactic tactic)
 {
     playAutomaticTest(state, random, tactic);

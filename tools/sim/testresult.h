@@ -20,10 +20,6 @@ struct TestResult {
 // because two stored teams share a label and a team may play itself.
 TestResult resultOf(const MatchState& match);
 
-// The two stored teams at list positions `team1` and `team2` (from 0) as sides 1 and 2, for a
-// Test of `matchdays` days.
-GameState sidesState(std::size_t team1, std::size_t team2, int matchdays);
-
 // Plays one automatic Test on `state`, whose sides and match length are set.
 TestResult playTest(GameState& state, RandomSource& random, Tactic tactic);
 

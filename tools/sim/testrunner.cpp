@@ -1,5 +1,7 @@
 #include "testrunner.h"
 
+#include "match/randomsource.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,13 +22,6 @@ namespace {
 constexpr std::uint64_t kBatch = 16;
 constexpr int kBarWidth = 40;
 
-std::uint64_t mixed(std::uint64_t z)
-{
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t count)
 {
     const double part = static_cast<double>(done) / static_cast<double>(count);
@@ -40,7 +35,10 @@ void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t count)
 
 std::uint64_t testSeed(std::uint64_t seed, std::uint64_t test)
 {
-    return mixed(seed + (test + 1) * 0x9e3779b97f4a7c15ULL);
+    // One splitmix64 step from the Test's own point in the sequence: neighbouring Tests get
+    // unrelated seeds.
+    std::uint64_t x = seed + test * 0x9e3779b97f4a7c15ULL;
+    return splitMix64(x);
 }
 
 int threadsFor(int asked, std::uint64_t count)

@@ -5,7 +5,6 @@
 #include "scorecard/cardpainter.h"
 #include "scorecard/scorecardtext.h"
 #include "scorecard/scorecardwindow.h"
-#include "support/testsides.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/design.h"
 #include "app/gamestate.h"
-#include "support/testsides.h"
+#include "match/automaticplay.h"
 #include "teams/playerpopup.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 // Side 1 "1948 Australia (in Eng)", side 2 "1994 West Indies (in Ind)", each in stored order.
 GameState twoSides()
 {
-    return testing::storedSides(3, 25, MatchState{}.matchdays);
+    return storedSides(3, 25, MatchState{}.matchdays);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(SimAllocation, NoPressOfBowlAllocates)
 {
     for (const Case& c : kCases) {
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            GameState state = sidesState(c.team1, c.team2, c.matchdays);
+            GameState state = storedSides(c.team1, c.team2, c.matchdays);
             SeededRandom random(seed);
             std::uint64_t before = 0;
             bool closing = false;
@@ -56,7 +56,7 @@ TEST(SimAllocation, NoPressOfBowlAllocates)
 TEST(SimAllocation, CountingATestAllocatesNothing)
 {
     for (const Case& c : kCases) {
-        const GameState start = sidesState(c.team1, c.team2, c.matchdays);
+        const GameState start = storedSides(c.team1, c.team2, c.matchdays);
         Summary summary;
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             // Both from a fresh copy, so that neither finds text buffers left by the other.

@@ -126,8 +126,8 @@ TEST(SimRuns, SummaryCountsAgreeWithTheRecords)
         EXPECT_EQ(s.outcome(Outcome::LegBye) + s.outcome(Outcome::NoBall), s.extras);
         const std::uint64_t strokes = s.outcome(Outcome::Single) + 2 * s.outcome(Outcome::Double)
             + 3 * s.outcome(Outcome::Three) + 4 * s.outcome(Outcome::Four) + 6 * s.outcome(Outcome::Six);
-        EXPECT_EQ(strokes + s.extras, s.runs);
-        EXPECT_EQ(s.side[1].matchRuns + s.side[2].matchRuns, s.runs);
+        EXPECT_EQ(strokes + s.extras, s.runs());
+        EXPECT_EQ(s.side[1].matchRuns + s.side[2].matchRuns, s.runs());
 
         // One over in 600 is interrupted: counting every press of the over after one, or none,
         // would be far outside these bounds.
