@@ -14,7 +14,7 @@ namespace {
 
 struct Length {
     const char* caption;
-    int days; // "NO LIMIT" is 99 days, past which no Test lasts
+    int days;
     int top;
     int width;
 };
@@ -23,7 +23,7 @@ constexpr Length kLengths[] = {
     {"3 DAYS", 3, 720, 3495},
     {"4 DAYS", 4, 1320, 3495},
     {"5 DAYS", 5, 1920, 3375},
-    {"NO LIMIT", 99, 2520, 3375},
+    {"NO LIMIT", kNoLimitDays, 2520, 3375},
 };
 
 constexpr int kFiveDays = 2;

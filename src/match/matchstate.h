@@ -11,6 +11,8 @@ inline constexpr int kInnings = 4;
 inline constexpr int kWickets = 10;
 inline constexpr int kBallsPerOver = 6;
 inline constexpr int kOversPerDay = 90;
+// "NO LIMIT": a match length no Test can reach.
+inline constexpr int kNoLimitDays = 99;
 
 enum class Tactic { Attacking = 1, Normal = 2, Defensive = 3 };
 

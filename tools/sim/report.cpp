@@ -85,18 +85,14 @@ std::string sideName(const SimOptions& options, int side)
 
 std::string lengthWords(int matchdays)
 {
-    return matchdays == 99 ? "without a time limit" : "of " + std::to_string(matchdays) + " days";
+    return matchdays == kNoLimitDays ? "without a time limit" : "of " + std::to_string(matchdays) + " days";
 }
 
-const char* tacticWord(Tactic tactic)
+std::string tacticWord(Tactic tactic)
 {
-    switch (tactic) {
-    case Tactic::Attacking:
-        return "attacking";
-    case Tactic::Normal:
-        return "normal";
-    case Tactic::Defensive:
-        return "defensive";
+    for (const auto& [each, word] : kTacticWords) {
+        if (each == tactic)
+            return std::string(word);
     }
     return "normal";
 }
@@ -117,7 +113,7 @@ std::string runWords(const SimOptions& options, std::uint64_t tests)
 void describeRun(Json& json, const SimOptions& options, std::uint64_t tests)
 {
     json["tests"] = tests;
-    json["days"] = options.matchdays == 99 ? Json("unlimited") : Json(options.matchdays);
+    json["days"] = options.matchdays == kNoLimitDays ? Json("unlimited") : Json(options.matchdays);
     json["tactic"] = tacticWord(options.tactic);
     if (options.drawsFile.empty())
         json["seed"] = options.seed.value_or(0);

@@ -40,18 +40,16 @@ int matchDays(const std::string& text)
     if (text == "3" || text == "4" || text == "5")
         return text[0] - '0';
     if (text == "unlimited")
-        return 99;
+        return kNoLimitDays;
     throw ArgumentError("--days must be 3, 4, 5 or unlimited, not '" + text + "'");
 }
 
 Tactic tacticNamed(const std::string& text)
 {
-    if (text == "attacking")
-        return Tactic::Attacking;
-    if (text == "normal")
-        return Tactic::Normal;
-    if (text == "defensive")
-        return Tactic::Defensive;
+    for (const auto& [tactic, word] : kTacticWords) {
+        if (text == word)
+            return tactic;
+    }
     throw ArgumentError("--tactic must be attacking, normal or defensive, not '" + text + "'");
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavelorn::sim {
@@ -25,6 +27,13 @@ struct SimOptions {
     int threads = 0; // 0: one a core
     bool json = false;
     std::string drawsFile; // empty: the generator
+};
+
+// The tactics as the command line and the report name them.
+inline constexpr std::pair<Tactic, std::string_view> kTacticWords[] = {
+    {Tactic::Attacking, "attacking"},
+    {Tactic::Normal, "normal"},
+    {Tactic::Defensive, "defensive"},
 };
 
 inline constexpr std::uint64_t kMaxTests = 1'000'000'000;
