@@ -9,15 +9,15 @@ namespace tavelorn {
 
 class RandomSource;
 
+// The state a Test starts from: the stored teams at list positions `first` and `second` (from 0)
+// committed as sides 1 and 2, in stored order, for a Test of `matchdays` days.
+GameState storedSides(std::size_t first, std::size_t second, int matchdays);
+
 // Plays a whole Test with nobody at the screen: the sides and the match length must be set in
 // `state`. Every bowler, openers included, is picked by quick play's automatic choice, every
 // innings is closed as soon as it ends, nobody declares, and `tactic` is taken up at the start
 // of every innings. `afterPress`, when given, sees the state after every press of BOWL and
 // every close of an innings. Returns when "End of Test" shows.
-// The state a Test starts from: the stored teams at list positions `first` and `second` (from 0)
-// committed as sides 1 and 2, in stored order, for a Test of `matchdays` days.
-GameState storedSides(std::size_t first, std::size_t second, int matchdays);
-
 void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic = Tactic::Normal,
     const std::function<void(const GameState&)>& afterPress = {});
 
