@@ -82,6 +82,22 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+QPushButton* designButton(QWidget* parent, const QString& name, QRect rect, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    return button;
+}
+
+void setUpWindow(QWidget* window, const QString& name, const QString& caption)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(programIcon());
+    window->setFont(designFont("MS Sans Serif", 8.25));
+}
+
 void setSingleBorder(QLabel* label)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);

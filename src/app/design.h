@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <QLabel>
+#include <QPushButton>
 
 class QWidget;
 
@@ -45,6 +46,12 @@ Label* designLabel(QWidget* parent, const QString& name, QRect rect, const QStri
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A push button as the layouts give it: name, place, caption.
+QPushButton* designButton(QWidget* parent, const QString& name, QRect rect, const QString& caption);
+
+// A top-level window's name, caption, the program's icon and the layouts' 8.25-point type.
+void setUpWindow(QWidget* window, const QString& name, const QString& caption);
 
 // The single-line border of the fields. A framed QLabel indents its text by half an "x" from
 // every edge it is aligned to, which would push a line of text out of the bottom of a field one

@@ -21,9 +21,7 @@ AboutBox::AboutBox(QWidget* parent)
         setTextColour(label, palette::kMagenta);
     }
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command1");
-    ok->setGeometry(twipsRect(1800, 1920, 855, 495));
+    QPushButton* ok = designButton(this, "Command1", twipsRect(1800, 1920, 855, 495), "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

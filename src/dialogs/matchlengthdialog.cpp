@@ -4,6 +4,7 @@
 #include "app/palette.h"
 #include "match/matchstate.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,23 +43,15 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
     setBackground(frame, palette::kLightGrey);
     setTextColour(frame, Qt::black);
 
-    for (int i = 0; i < 4; ++i) {
-        const Length& length = kLengths[i];
-        auto* option = new QRadioButton(length.caption, frame);
-        option->setObjectName(QString("Option%1").arg(i + 1));
-        option->setGeometry(twipsRect(120, length.top, length.width, 375));
-        option->setFont(designFont("MS Sans Serif", 12));
-        // A button fills its background with the button colour unless told otherwise.
-        option->setBackgroundRole(QPalette::Window);
-        setBackground(option, palette::kLightGrey);
-        m_options[i] = option;
-    }
+    m_options = new QButtonGroup(this);
+    int number = 0;
+    for (const Length& length : kLengths)
+        addOption(frame, m_options, ++number, length.caption, twipsRect(120, length.top, length.width, 375),
+            palette::kLightGrey);
     // A fresh dialog for every Test, so each one starts again from five days.
-    m_options[kFiveDays]->setChecked(true);
+    m_options->button(kFiveDays)->setChecked(true);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command1");
-    ok->setGeometry(twipsRect(1560, 3480, 975, 495));
+    QPushButton* ok = designButton(this, "Command1", twipsRect(1560, 3480, 975, 495), "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MatchLengthDialog::store);
 
@@ -67,10 +60,7 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
 
 void MatchLengthDialog::store()
 {
-    for (int i = 0; i < 4; ++i) {
-        if (m_options[i]->isChecked())
-            m_match.matchdays = kLengths[i].days;
-    }
+    m_match.matchdays = kLengths[m_options->checkedId()].days;
     accept();
 }
 

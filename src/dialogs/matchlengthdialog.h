@@ -2,7 +2,7 @@
 
 #include "dialogs/fixeddialog.h"
 
-class QRadioButton;
+class QButtonGroup;
 
 namespace tavelorn {
 
@@ -18,7 +18,7 @@ private:
     void store();
 
     MatchState& m_match;
-    QRadioButton* m_options[4];
+    QButtonGroup* m_options;
 };
 
 } // namespace tavelorn

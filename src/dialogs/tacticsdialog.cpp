@@ -4,6 +4,7 @@
 #include "app/palette.h"
 #include "match/matchstate.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,24 +41,17 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
     setBackground(frame, palette::kDarkRed);
     setTextColour(frame, palette::kGreen);
 
-    auto* set = new QPushButton("TACTICS SET", this);
-    set->setObjectName("Command1");
-    set->setGeometry(twipsRect(960, 3600, 2055, 495));
+    QPushButton* set = designButton(this, "Command1", twipsRect(960, 3600, 2055, 495), "TACTICS SET");
     set->setDefault(true);
     connect(set, &QPushButton::clicked, this, &TacticsDialog::store);
 
-    for (int i = 0; i < 3; ++i) {
-        const Choice& choice = kChoices[i];
-        auto* option = new QRadioButton(choice.caption, frame);
-        option->setObjectName(QString("Option%1").arg(i + 1));
-        option->setGeometry(twipsRect(120, choice.top, choice.width, 375));
-        option->setFont(designFont("MS Sans Serif", 12));
-        // A button fills its background with the button colour unless told otherwise.
-        option->setBackgroundRole(QPalette::Window);
-        setBackground(option, palette::kDarkRed);
+    m_options = new QButtonGroup(this);
+    int number = 0;
+    for (const Choice& choice : kChoices) {
+        QRadioButton* option = addOption(frame, m_options, ++number, choice.caption,
+            twipsRect(120, choice.top, choice.width, 375), palette::kDarkRed);
         setTextColour(option, palette::kYellow);
         option->setChecked(match.tactic == choice.tactic);
-        m_options[i] = option;
     }
 
     // "TACTICS SET" is made before the options, so it leads the tab order and holds the focus
@@ -68,10 +62,7 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
 
 void TacticsDialog::store()
 {
-    for (int i = 0; i < 3; ++i) {
-        if (m_options[i]->isChecked())
-            m_match.tactic = kChoices[i].tactic;
-    }
+    m_match.tactic = kChoices[m_options->checkedId()].tactic;
     accept();
 }
 

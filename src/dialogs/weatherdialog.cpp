@@ -18,9 +18,7 @@ WeatherDialog::WeatherDialog(WeatherCause cause, QWidget* parent)
         this, "whatrain", twipsRect(240, 360, 3495, 375), cause == WeatherCause::Rain ? "RAIN" : "BAD LIGHT");
     what->setFont(designFont("MS Sans Serif", 15));
 
-    auto* sorry = new QPushButton("SORRY!", this);
-    sorry->setObjectName("Command1");
-    sorry->setGeometry(twipsRect(1320, 1080, 1215, 375));
+    QPushButton* sorry = designButton(this, "Command1", twipsRect(1320, 1080, 1215, 375), "SORRY!");
     sorry->setDefault(true);
     connect(sorry, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -37,8 +37,7 @@ GameState storedSides(std::size_t first, std::size_t second, int matchdays)
     const auto teams = storedTeams();
     const std::array<std::size_t, kSides> picks{first, second};
     for (int side = 1; side <= kSides; ++side) {
-        const auto lineup
-            = loadteam(teams[picks[static_cast<std::size_t>(side - 1)]].listentry, side, state.sides);
+        const auto lineup = loadteam(teams[picks[side - 1]].listentry, side, state.sides);
         commitside(*lineup, side, state.sides);
     }
     state.match.matchdays = matchdays;

@@ -52,10 +52,7 @@ QString indexed(const char* name, int i)
 
 void MatchWindow::build()
 {
-    setObjectName("crick10");
-    setWindowTitle("TAVELORN 2.0");
-    setWindowIcon(programIcon());
-    setFont(designFont("MS Sans Serif", 8.25));
+    setUpWindow(this, "crick10", "TAVELORN 2.0");
 
     m_area = new QWidget(this);
     m_area->setObjectName("area");

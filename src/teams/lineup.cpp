@@ -2,19 +2,9 @@
 
 #include "teams/storedteams.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace tavelorn {
-
-namespace {
-
-std::size_t row(int p)
-{
-    return static_cast<std::size_t>(p);
-}
-
-} // namespace
 
 std::string formatAverage(int hundredths)
 {
@@ -64,14 +54,14 @@ std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables&
     Lineup lineup;
     lineup.label = std::string(team->label);
     for (int p = 1; p <= kBatsmen; ++p) {
-        const StoredBatsman& batsman = team->bat[row(p - 1)];
-        lineup.bat[row(p)] = {std::string(batsman.name), formatAverage(batsman.average)};
+        const StoredBatsman& batsman = team->bat[p - 1];
+        lineup.bat[p] = {std::string(batsman.name), formatAverage(batsman.average)};
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        const StoredBowler& bowler = team->bowl[row(k - 1)];
-        lineup.bowl[row(k)] = {std::string(team->bowlerName(k)), formatAverage(bowler.average)};
+        const StoredBowler& bowler = team->bowl[k - 1];
+        lineup.bowl[k] = {std::string(team->bowlerName(k)), formatAverage(bowler.average)};
     }
-    sides.sidename[row(side)] = lineup.label;
+    sides.sidename[side] = lineup.label;
     return lineup;
 }
 
@@ -81,21 +71,20 @@ void swapRows(Lineup& lineup, LineupColumn column, int t, int u)
         return;
     // The whole row moves, so each average stays beside its own name.
     if (column == LineupColumn::Batting)
-        std::swap(lineup.bat[row(t)], lineup.bat[row(u)]);
+        std::swap(lineup.bat[t], lineup.bat[u]);
     else
-        std::swap(lineup.bowl[row(t)], lineup.bowl[row(u)]);
+        std::swap(lineup.bowl[t], lineup.bowl[u]);
 }
 
 void commitside(const Lineup& lineup, int side, SideTables& sides)
 {
-    const std::size_t s = row(side);
     for (int p = 1; p <= kBatsmen; ++p) {
-        sides.sidebat[s][row(p)] = lineup.bat[row(p)].name;
-        sides.sidebatavg[s][row(p)] = wholeAverage(lineup.bat[row(p)].avg);
+        sides.sidebat[side][p] = lineup.bat[p].name;
+        sides.sidebatavg[side][p] = wholeAverage(lineup.bat[p].avg);
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        sides.sidebowl[s][row(k)] = lineup.bowl[row(k)].name;
-        sides.sidebowlavg[s][row(k)] = wholeAverage(lineup.bowl[row(k)].avg);
+        sides.sidebowl[side][k] = lineup.bowl[k].name;
+        sides.sidebowlavg[side][k] = wholeAverage(lineup.bowl[k].avg);
     }
 }
 

@@ -7,28 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <array>
-#include <cstddef>
 #include <string>
-#include <utility>
 
 namespace tavelorn {
 
 namespace {
-
-// The name and average in one side's table; a side or row outside the table, as before START
-// (side 0), reads as the empty entry 0.
-template<std::size_t Sides, std::size_t Rows>
-std::pair<std::string, int> entry(const std::array<std::array<std::string, Rows>, Sides>& names,
-    const std::array<std::array<int, Rows>, Sides>& averages, int side, int row)
-{
-    if (side < 0 || static_cast<std::size_t>(side) >= Sides || row < 0
-        || static_cast<std::size_t>(row) >= Rows)
-        return {};
-    const auto s = static_cast<std::size_t>(side);
-    const auto r = static_cast<std::size_t>(row);
-    return {names[s][r], averages[s][r]};
-}
 
 QLabel* whiteLabel(QWidget* parent, const QString& name, QRect rect, const QString& caption)
 {
@@ -45,23 +28,20 @@ PlayerPopup::PlayerPopup(const GameState& state, QWidget* parent)
 {
     const SideTables& sides = state.sides;
     const bool batsman = state.popmode == PopMode::Bat;
-    const auto [name, average] = batsman
-        ? entry(sides.sidebat, sides.sidebatavg, state.match.batside, state.popindex)
-        : entry(sides.sidebowl, sides.sidebowlavg, state.match.bowlside, state.popindex);
+    // Before START both sides are 0, whose entries are empty.
+    const int side = batsman ? state.match.batside : state.match.bowlside;
+    const int row = state.popindex;
+    const std::string& name = batsman ? sides.sidebat[side][row] : sides.sidebowl[side][row];
+    const int average = batsman ? sides.sidebatavg[side][row] : sides.sidebowlavg[side][row];
 
-    setObjectName("BATPOPUP");
-    setWindowTitle(batsman ? "BATSMAN AVG" : "BOWLER AVG");
-    setWindowIcon(programIcon());
+    setUpWindow(this, "BATPOPUP", batsman ? "BATSMAN AVG" : "BOWLER AVG");
     setModal(true);
-    setFont(designFont("MS Sans Serif", 8.25));
     setBackground(this, palette::kDarkRed);
 
     whiteLabel(this, "batpopname", twipsRect(120, 240, 2295, 375), QString::fromStdString(name));
     whiteLabel(this, "batpopavg", twipsRect(2520, 240, 615, 375), QString::number(average));
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command1");
-    ok->setGeometry(twipsRect(2520, 960, 495, 375));
+    QPushButton* ok = designButton(this, "Command1", twipsRect(2520, 960, 495, 375), "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

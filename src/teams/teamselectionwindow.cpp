@@ -86,20 +86,12 @@ QRect rowRect(int left, int width, int row)
     return twipsRect(left, kRowTop + kRowStep * (row - 1), width, kRowHeight);
 }
 
-std::size_t at(int row)
-{
-    return static_cast<std::size_t>(row);
-}
-
 } // namespace
 
 TeamSelectionWindow::TeamSelectionWindow(GameState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), m_state(state)
 {
-    setObjectName("crick11");
-    setWindowTitle("TAVELORN 2.0");
-    setWindowIcon(programIcon());
-    setFont(designFont("MS Sans Serif", 8.25));
+    setUpWindow(this, "crick11", "TAVELORN 2.0");
     setBackground(this, kLightGreen);
 
     QLabel* title = centredLabel(this, "Label1", twipsRect(3240, 120, 3255, 495), "TAVELORN");
@@ -175,16 +167,16 @@ void TeamSelectionWindow::buildLineupArea()
     };
 
     for (int p = 1; p <= kBatsmen; ++p) {
-        m_batName[at(p)] = nameLabel(QString("lineup%1").arg(p), "batter", p, kNameLeft[0]);
-        m_batAvg[at(p)] = avgLabel(QString("luavg%1").arg(p), p, kAvgLeft[0]);
-        m_batAvg[at(p)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        connect(m_batName[at(p)], &LineupLabel::swapRequested, this,
+        m_batName[p] = nameLabel(QString("lineup%1").arg(p), "batter", p, kNameLeft[0]);
+        m_batAvg[p] = avgLabel(QString("luavg%1").arg(p), p, kAvgLeft[0]);
+        m_batAvg[p]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        connect(m_batName[p], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Batting, dragged, row); });
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        m_bowlName[at(k)] = nameLabel(QString("bowlrote%1").arg(k), "bowler", k, kNameLeft[1]);
-        m_bowlAvg[at(k)] = avgLabel(QString("bravg%1").arg(k), k, kAvgLeft[1]);
-        connect(m_bowlName[at(k)], &LineupLabel::swapRequested, this,
+        m_bowlName[k] = nameLabel(QString("bowlrote%1").arg(k), "bowler", k, kNameLeft[1]);
+        m_bowlAvg[k] = avgLabel(QString("bravg%1").arg(k), k, kAvgLeft[1]);
+        connect(m_bowlName[k], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Bowling, dragged, row); });
     }
 
@@ -194,14 +186,10 @@ void TeamSelectionWindow::buildLineupArea()
 
 void TeamSelectionWindow::buildButtons()
 {
-    m_lineupSet = new QPushButton("Lineup Set", this);
-    m_lineupSet->setObjectName("Command4");
-    m_lineupSet->setGeometry(twipsRect(6960, 5160, 1695, 495));
+    m_lineupSet = designButton(this, "Command4", twipsRect(6960, 5160, 1695, 495), "Lineup Set");
     connect(m_lineupSet, &QPushButton::clicked, this, &TeamSelectionWindow::setLineup);
 
-    m_done = new QPushButton("DONE", this);
-    m_done->setObjectName("Command3");
-    m_done->setGeometry(twipsRect(4080, 6000, 1455, 375));
+    m_done = designButton(this, "Command3", twipsRect(4080, 6000, 1455, 375), "DONE");
     connect(m_done, &QPushButton::clicked, this, &TeamSelectionWindow::done);
 }
 
@@ -266,24 +254,24 @@ void TeamSelectionWindow::done()
 void TeamSelectionWindow::showLineup()
 {
     for (int p = 1; p <= kBatsmen; ++p) {
-        m_batName[at(p)]->setText(QString::fromStdString(m_lineup.bat[at(p)].name));
-        m_batAvg[at(p)]->setText(QString::fromStdString(m_lineup.bat[at(p)].avg));
+        m_batName[p]->setText(QString::fromStdString(m_lineup.bat[p].name));
+        m_batAvg[p]->setText(QString::fromStdString(m_lineup.bat[p].avg));
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        m_bowlName[at(k)]->setText(QString::fromStdString(m_lineup.bowl[at(k)].name));
-        m_bowlAvg[at(k)]->setText(QString::fromStdString(m_lineup.bowl[at(k)].avg));
+        m_bowlName[k]->setText(QString::fromStdString(m_lineup.bowl[k].name));
+        m_bowlAvg[k]->setText(QString::fromStdString(m_lineup.bowl[k].avg));
     }
 }
 
 void TeamSelectionWindow::setLineupShown(bool shown)
 {
     for (int p = 1; p <= kBatsmen; ++p) {
-        m_batName[at(p)]->setVisible(shown);
-        m_batAvg[at(p)]->setVisible(shown);
+        m_batName[p]->setVisible(shown);
+        m_batAvg[p]->setVisible(shown);
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        m_bowlName[at(k)]->setVisible(shown);
-        m_bowlAvg[at(k)]->setVisible(shown);
+        m_bowlName[k]->setVisible(shown);
+        m_bowlAvg[k]->setVisible(shown);
     }
     m_lineupSet->setVisible(shown);
 }
