@@ -17,6 +17,7 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
     const int side = state.match.bowlside;
     for (int k = 1; k <= kBowlers; ++k) {
         const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
+        m_names[k] = caption;
         ClickLabel* entry = designLabel<ClickLabel>(
             this, QString("bowlchoice%1").arg(k), twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
         entry->setFont(designFont("MS Sans Serif", 9.75));
@@ -25,18 +26,18 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
         setTextColour(entry, Qt::black);
         setSingleBorder(entry);
         entry->setAccessibleName(caption);
-        connect(entry, &ClickLabel::clicked, this, [this, k, caption] { choose(k, caption); });
+        connect(entry, &ClickLabel::clicked, this, [this, k] { choose(k); });
     }
     placeWindow(this, 4830, 3795, 2295, 1905);
 }
 
 // No bowler may bowl two overs running: the bowler of the last over is refused, and the
 // dialog waits for another choice.
-void ChooseBowlerDialog::choose(int k, const QString& caption)
+void ChooseBowlerDialog::choose(int k)
 {
     if (k == m_curbowler) {
         QMessageBox refusal(
-            QMessageBox::Warning, "Try Again", caption + " Cannot Bowl Again", QMessageBox::Ok, this);
+            QMessageBox::Warning, "Try Again", m_names[k] + " Cannot Bowl Again", QMessageBox::Ok, this);
         refusal.exec();
         return;
     }
@@ -48,8 +49,7 @@ void ChooseBowlerDialog::keyPressEvent(QKeyEvent* event)
 {
     const int k = event->key() - Qt::Key_0;
     if (k >= 1 && k <= kBowlers && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        const auto* entry = findChild<QLabel*>(QString("bowlchoice%1").arg(k));
-        choose(k, entry->text());
+        choose(k);
         return;
     }
     FixedDialog::keyPressEvent(event);

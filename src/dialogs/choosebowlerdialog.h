@@ -1,6 +1,9 @@
 #pragma once
 
 #include "dialogs/fixeddialog.h"
+#include "teams/sidetables.h"
+
+#include <array>
 
 namespace tavelorn {
 
@@ -20,8 +23,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void choose(int k, const QString& caption);
+    void choose(int k);
 
+    std::array<QString, kBowlers + 1> m_names; // by bowling position, 1..5
     int m_curbowler;
     int m_chosen = 0;
 };

@@ -32,17 +32,15 @@ std::string figure(const InningsRecord& record, int value)
     return record.filed ? std::to_string(value) : std::string();
 }
 
-bool wonByInnings(const GameState& state)
+// After an innings victory the fourth innings was never played and has no card.
+bool hasCard(const GameState& state, int inn)
 {
-    return !state.match.inningswin.empty();
+    return inn < kInnings || state.match.inningswin.empty();
 }
 
 class CardWriter {
 public:
-    CardWriter(const GameState& state, Output output)
-        : m_state(state), m_indent(output == Output::Screen ? 2 : 0), m_output(output)
-    {
-    }
+    CardWriter(const GameState& state, Output output) : m_state(state), m_output(output) {}
 
     void heading()
     {
@@ -93,7 +91,7 @@ private:
     // The first item of a line: at the indent on the screen, at the edge on paper.
     CardItem start(std::string text) const
     {
-        return m_indent > 0 ? at(m_indent, std::move(text)) : then(std::move(text));
+        return m_output == Output::Screen ? at(2, std::move(text)) : then(std::move(text));
     }
 
     std::string inningsTitle(int inn) const
@@ -107,7 +105,6 @@ private:
     void line(CardLine items) { m_lines.push_back(std::move(items)); }
 
     const GameState& m_state;
-    int m_indent;
     Output m_output;
     CardLines m_lines;
 };
@@ -118,7 +115,7 @@ CardLines screenCard(const GameState& state, int inn)
 {
     CardWriter writer(state, Output::Screen);
     writer.heading();
-    if (!(wonByInnings(state) && inn == kInnings))
+    if (hasCard(state, inn))
         writer.innings(inn);
     return writer.take();
 }
@@ -128,8 +125,7 @@ std::vector<CardLines> printedCard(const GameState& state)
     std::vector<CardLines> jobs;
     CardWriter writer(state, Output::Printer);
     for (int inn = 1; inn <= kInnings; ++inn) {
-        // After an innings victory no fourth innings was played: the second job ends with the third.
-        if (wonByInnings(state) && inn == kInnings)
+        if (!hasCard(state, inn))
             break;
         if (inn == 1 || inn == 3)
             writer.heading();
