@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/choosebowlerdialog.h"
 #include "dialogs/matchlengthdialog.h"
@@ -24,10 +25,7 @@ namespace {
 
 template<typename T = QWidget> T* child(QWidget* dialog, const char* name)
 {
-    T* widget = dialog->findChild<T*>(name);
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
+    return tavelorn::testing::control<T>(dialog, name);
 }
 
 QString text(QWidget* dialog, const char* name)

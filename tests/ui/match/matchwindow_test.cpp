@@ -1,4 +1,5 @@
 #include "app/design.h"
+#include "controls.h"
 #include "dialogs/choosebowlerdialog.h"
 #include "dialogs/tacticsdialog.h"
 #include "dialogs/weatherdialog.h"
@@ -44,10 +45,7 @@ struct Screen {
 
     template<typename T = QWidget> T* control(const char* name) const
     {
-        T* widget = window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return tavelorn::testing::control<T>(window.get(), name);
     }
 
     QString text(const char* name) const { return control<QLabel>(name)->text(); }

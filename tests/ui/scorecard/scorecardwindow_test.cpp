@@ -2,6 +2,7 @@
 #include "app/gamestate.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
+#include "modalanswer.h"
 #include "scorecard/cardpainter.h"
 #include "scorecard/scorecardtext.h"
 #include "scorecard/scorecardwindow.h"
@@ -290,11 +291,9 @@ void ScorecardWindowTest::toPrinterSaysSoWhenThePdfCannotBeWritten()
 
     window.pdfFile = folder.filePath("no such folder/card.pdf");
     QString said;
-    QTimer::singleShot(10, [&said] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said = box->text();
-            box->accept();
-        }
+    whenModal<QMessageBox>([&said](QMessageBox* box) {
+        said = box->text();
+        box->accept();
     });
     click(window, "Command2");
     QVERIFY2(said.contains(window.pdfFile), qPrintable(said));

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "gestures.h"
 #include "modalanswer.h"
 
@@ -57,10 +58,7 @@ private slots:
 private:
     template<typename T = QLabel> T* control(const QString& name) const
     {
-        auto* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return tavelorn::testing::control<T>(m_window.get(), name);
     }
     QString text(const QString& name) const { return control(name)->text(); }
     bool shown(const QString& name) const { return control<QWidget>(name)->isVisible(); }
