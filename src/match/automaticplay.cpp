@@ -31,17 +31,23 @@ private:
 
 } // namespace
 
-GameState storedSides(std::size_t first, std::size_t second, int matchdays)
+GameState startingSides(const StoredTeam& first, const StoredTeam& second, int matchdays)
 {
     GameState state;
-    const auto teams = storedTeams();
-    const std::array<std::size_t, kSides> picks{first, second};
+    const std::array<const StoredTeam*, kSides> picks{&first, &second};
     for (int side = 1; side <= kSides; ++side) {
-        const auto lineup = loadteam(teams[picks[side - 1]].listentry, side, state.sides);
-        commitside(*lineup, side, state.sides);
+        const Lineup lineup = lineupOf(*picks[side - 1]);
+        state.sides.sidename[side] = lineup.label;
+        commitside(lineup, side, state.sides);
     }
     state.match.matchdays = matchdays;
     return state;
+}
+
+GameState storedSides(std::size_t first, std::size_t second, int matchdays)
+{
+    const auto teams = storedTeams();
+    return startingSides(teams[first], teams[second], matchdays);
 }
 
 void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic,

@@ -8,9 +8,13 @@
 namespace tavelorn {
 
 class RandomSource;
+struct StoredTeam;
 
-// The state a Test starts from: the stored teams at list positions `first` and `second` (from 0)
-// committed as sides 1 and 2, in stored order, for a Test of `matchdays` days.
+// The state a Test starts from: `first` and `second` committed as sides 1 and 2, in the order
+// they are held, for a Test of `matchdays` days.
+GameState startingSides(const StoredTeam& first, const StoredTeam& second, int matchdays);
+
+// The same for the stored teams at list positions `first` and `second` (from 0).
 GameState storedSides(std::size_t first, std::size_t second, int matchdays);
 
 // Plays a whole Test with nobody at the screen: the sides and the match length must be set in

@@ -45,22 +45,27 @@ int wholeAverage(std::string_view shown)
     return whole;
 }
 
+Lineup lineupOf(const StoredTeam& team)
+{
+    Lineup lineup;
+    lineup.label = std::string(team.label);
+    for (int p = 1; p <= kBatsmen; ++p) {
+        const StoredBatsman& batsman = team.bat[p - 1];
+        lineup.bat[p] = {std::string(batsman.name), formatAverage(batsman.average)};
+    }
+    for (int k = 1; k <= kBowlers; ++k) {
+        const StoredBowler& bowler = team.bowl[k - 1];
+        lineup.bowl[k] = {std::string(team.bowlerName(k)), formatAverage(bowler.average)};
+    }
+    return lineup;
+}
+
 std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables& sides)
 {
     const StoredTeam* team = findStoredTeam(listentry);
     if (team == nullptr)
         return std::nullopt;
-
-    Lineup lineup;
-    lineup.label = std::string(team->label);
-    for (int p = 1; p <= kBatsmen; ++p) {
-        const StoredBatsman& batsman = team->bat[p - 1];
-        lineup.bat[p] = {std::string(batsman.name), formatAverage(batsman.average)};
-    }
-    for (int k = 1; k <= kBowlers; ++k) {
-        const StoredBowler& bowler = team->bowl[k - 1];
-        lineup.bowl[k] = {std::string(team->bowlerName(k)), formatAverage(bowler.average)};
-    }
+    Lineup lineup = lineupOf(*team);
     sides.sidename[side] = lineup.label;
     return lineup;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teams/sidetables.h"
+#include "teams/storedteams.h"
 
 #include <array>
 #include <optional>
@@ -30,6 +31,9 @@ std::string formatAverage(int hundredths);
 
 // A shown average read back and rounded to a whole number, exact halves to the even one.
 int wholeAverage(std::string_view shown);
+
+// A team as the line-up area first shows it: its label, and its rows in stored order.
+Lineup lineupOf(const StoredTeam& team);
 
 // Puts the stored team with exactly this list entry on the line-up area and names side `side`
 // after it; an unknown entry finds nothing and changes nothing.

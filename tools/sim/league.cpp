@@ -3,21 +3,20 @@
 #include "match/automaticplay.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tavelorn::sim {
 
 namespace {
 
-constexpr std::uint64_t kPairings = kTeams * (kTeams - 1);
-
 struct alignas(64) LeagueWorker {
-    std::uint64_t pairing = kPairings; // none yet
+    std::uint64_t pairing = std::numeric_limits<std::uint64_t>::max(); // none yet
     GameState start;
     GameState state;
-    std::array<Standing, kTeams> standings{};
+    std::vector<Standing> standings;
 };
 
-void record(const TestResult& result, std::size_t home, std::size_t away, std::array<Standing, kTeams>& table)
+void record(const TestResult& result, std::size_t home, std::size_t away, std::vector<Standing>& table)
 {
     Standing& first = table[home];
     Standing& second = table[away];
@@ -41,9 +40,9 @@ void record(const TestResult& result, std::size_t home, std::size_t away, std::a
 
 } // namespace
 
-std::uint64_t leagueTests(std::uint64_t rounds)
+std::uint64_t leagueTests(std::size_t teams, std::uint64_t rounds)
 {
-    return kPairings * rounds;
+    return static_cast<std::uint64_t>(teams) * (teams - 1) * rounds;
 }
 
 std::vector<Standing> LeagueTable::ranking() const
@@ -60,26 +59,32 @@ std::vector<Standing> LeagueTable::ranking() const
 
 LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
 {
+    const std::size_t teams = run.teams.size();
     LeagueTable table;
     table.rounds = rounds;
-    table.tests = leagueTests(rounds);
-    for (std::size_t t = 0; t < kTeams; ++t)
+    table.standings.resize(teams);
+    for (std::size_t t = 0; t < teams; ++t)
         table.standings[t].team = t;
+    const TestRange share = shareOf(leagueTests(teams, rounds), run.shard);
+    table.tests = share.size();
 
-    const int threads = runThreads(run, table.tests);
+    const int threads = runThreads(run, share.size());
     std::vector<LeagueWorker> workers(static_cast<std::size_t>(threads));
+    for (LeagueWorker& worker : workers)
+        worker.standings.resize(teams);
     runTests(
-        table.tests, threads,
-        [&](int w, std::uint64_t test) {
+        share.size(), threads,
+        [&](int w, std::uint64_t played) {
             LeagueWorker& worker = workers[static_cast<std::size_t>(w)];
-            // Pairing p: team p / 25 at home to each of the other 25 in list order.
+            const std::uint64_t test = share.first + played;
+            // Pairing p: team p / (n - 1) at home to each of the other n - 1 in list order.
             const std::uint64_t pairing = test / rounds;
-            const auto home = static_cast<std::size_t>(pairing / (kTeams - 1));
-            const auto other = static_cast<std::size_t>(pairing % (kTeams - 1));
+            const auto home = static_cast<std::size_t>(pairing / (teams - 1));
+            const auto other = static_cast<std::size_t>(pairing % (teams - 1));
             const std::size_t away = other < home ? other : other + 1;
             if (pairing != worker.pairing) {
                 worker.pairing = pairing;
-                worker.start = storedSides(home, away, run.matchdays);
+                worker.start = startingSides(run.teams[home], run.teams[away], run.matchdays);
             }
             worker.state = worker.start;
             withDraws(run, test, [&](RandomSource& random) {
@@ -89,7 +94,7 @@ LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
         run.progress);
 
     for (const LeagueWorker& worker : workers) {
-        for (std::size_t t = 0; t < kTeams; ++t) {
+        for (std::size_t t = 0; t < teams; ++t) {
             Standing& total = table.standings[t];
             const Standing& part = worker.standings[t];
             total.played += part.played;

@@ -9,9 +9,7 @@
 
 namespace tavelorn::sim {
 
-inline constexpr std::size_t kTeams = 26;
-
-// A stored team's record in the league.
+// A team's record in the league.
 struct Standing {
     std::size_t team = 0; // list position, from 0
     std::uint64_t played = 0;
@@ -29,17 +27,18 @@ struct Standing {
 struct LeagueTable {
     std::uint64_t rounds = 0;
     std::uint64_t tests = 0;
-    std::array<Standing, kTeams> standings{}; // in list order
+    std::vector<Standing> standings; // in list order
 
     // Best first: by win %, then fewer losses, then list order.
     std::vector<Standing> ranking() const;
 };
 
-// The Tests of a league of `rounds` rounds: every ordered pair of different teams, each
-// `rounds` times.
-std::uint64_t leagueTests(std::uint64_t rounds);
+// The Tests of a league of `teams` teams and `rounds` rounds: every ordered pair of different
+// teams, each `rounds` times.
+std::uint64_t leagueTests(std::size_t teams, std::uint64_t rounds);
 
-// Every stored team plays every other `rounds` times as side 1 and `rounds` times as side 2.
+// Every team of the run plays every other `rounds` times as side 1 and `rounds` times as side 2
+// (the shard's share of those Tests, in their fixed order).
 LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run);
 
 } // namespace tavelorn::sim

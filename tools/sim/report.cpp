@@ -1,7 +1,5 @@
 #include "report.h"
 
-#include "teams/storedteams.h"
-
 #include <cstdarg>
 #include <cstdio>
 #include <optional>
@@ -71,15 +69,15 @@ Json jsonValue(std::optional<double> value)
     return value ? Json(*value) : Json(nullptr);
 }
 
-std::string entry(std::size_t team)
+std::string entry(const SimOptions& options, std::size_t team)
 {
-    return std::string(storedTeams()[team].listentry);
+    return std::string(options.teams[team].listentry);
 }
 
 // The name of a side in the summary: its list entry, and its number when a team plays itself.
 std::string sideName(const SimOptions& options, int side)
 {
-    const std::string name = entry(side == 1 ? options.team1 : options.team2);
+    const std::string name = entry(options, side == 1 ? options.team1 : options.team2);
     return options.team1 == options.team2 ? name + " (side " + std::to_string(side) + ")" : name;
 }
 
@@ -136,8 +134,8 @@ std::string countRows(const Summary& summary, std::span<const OutcomeRow> rows, 
 std::string seriesText(const SimOptions& options, const Summary& s)
 {
     using ull = unsigned long long;
-    std::string text
-        = entry(options.team1) + " v " + entry(options.team2) + "\n" + runWords(options, s.tests) + "\n\n";
+    std::string text = entry(options, options.team1) + " v " + entry(options, options.team2) + "\n"
+        + runWords(options, s.tests) + "\n\n";
 
     text += line("%-40s%10s%8s%12s%10s%12s", "Result", "Tests", "%", "by innings", "by runs", "by wickets");
     for (int side = 1; side <= kSides; ++side) {
@@ -191,8 +189,8 @@ Json seriesJson(const SimOptions& options, const Summary& s)
         const SideFigures& f = s.side[side];
         sides.push_back({
             {"side", side},
-            {"team", entry(team)},
-            {"label", std::string(storedTeams()[team].label)},
+            {"team", entry(options, team)},
+            {"label", std::string(options.teams[team].label)},
             {"won", f.wins()},
             {"wonPercent", jsonValue(ratio(f.wins(), s.tests, 100.0))},
             {"wonByInnings", f.inningsWins},
@@ -238,8 +236,9 @@ std::string leagueText(const SimOptions& options, const LeagueTable& table)
         "%3s  %-28s%8s%8s%8s%8s%8s%8s", "", "Team", "Played", "Won", "Drawn", "Lost", "Tied", "Win %");
     int rank = 0;
     for (const Standing& s : table.ranking())
-        text += line("%3d  %-28s%8llu%8llu%8llu%8llu%8llu%8s", ++rank, entry(s.team).c_str(), ull(s.played),
-            ull(s.won), ull(s.drawn), ull(s.lost), ull(s.tied), shown(s.winPercent(), 1).c_str());
+        text += line("%3d  %-28s%8llu%8llu%8llu%8llu%8llu%8s", ++rank, entry(options, s.team).c_str(),
+            ull(s.played), ull(s.won), ull(s.drawn), ull(s.lost), ull(s.tied),
+            shown(s.winPercent(), 1).c_str());
     return text;
 }
 
@@ -253,8 +252,8 @@ Json leagueJson(const SimOptions& options, const LeagueTable& table)
     for (const Standing& s : table.ranking()) {
         ranking.push_back({
             {"rank", ++rank},
-            {"team", entry(s.team)},
-            {"label", std::string(storedTeams()[s.team].label)},
+            {"team", entry(options, s.team)},
+            {"label", std::string(options.teams[s.team].label)},
             {"played", s.played},
             {"won", s.won},
             {"drawn", s.drawn},

@@ -23,12 +23,14 @@ int runThreads(const RunSettings& run, std::uint64_t count)
 
 Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run)
 {
-    const GameState start = storedSides(team1, team2, run.matchdays);
-    const int threads = runThreads(run, tests);
+    const GameState start = startingSides(run.teams[team1], run.teams[team2], run.matchdays);
+    const TestRange share = shareOf(tests, run.shard);
+    const int threads = runThreads(run, share.size());
     std::vector<SeriesWorker> workers(static_cast<std::size_t>(threads));
     runTests(
-        tests, threads,
-        [&](int w, std::uint64_t test) {
+        share.size(), threads,
+        [&](int w, std::uint64_t played) {
+            const std::uint64_t test = share.first + played;
             SeriesWorker& worker = workers[static_cast<std::size_t>(w)];
             // Assigning over the last Test keeps its text buffers: no allocation once warm.
             worker.state = start;
@@ -45,7 +47,7 @@ Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, co
 
 GameState playCardTest(std::size_t team1, std::size_t team2, const RunSettings& run)
 {
-    GameState state = storedSides(team1, team2, run.matchdays);
+    GameState state = startingSides(run.teams[team1], run.teams[team2], run.matchdays);
     withDraws(run, 0, [&](RandomSource& random) { playTest(state, random, run.tactic); });
     return state;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "match/randomsource.h"
+#include "shard.h"
 #include "summary.h"
+#include "teamlist.h"
 #include "testrunner.h"
 
 #include <cstddef>
@@ -18,6 +20,8 @@ struct RunSettings {
     RandomSource* draws = nullptr; // when given, every Test takes its draws from it, in order
     int threads = 1;               // 0: one a core; always one with `draws`
     std::ostream* progress = nullptr;
+    TeamList teams; // the teams the list positions number
+    Shard shard;    // the share of the run's Tests played
 };
 
 // Calls play(random) with the draws of Test number `test`: its own generator, or the run's draws.
@@ -34,7 +38,8 @@ template<class Play> void withDraws(const RunSettings& run, std::uint64_t test, 
 // The threads `run` plays `count` Tests on.
 int runThreads(const RunSettings& run, std::uint64_t count);
 
-// `tests` Tests between the stored teams at list positions team1 (side 1) and team2.
+// `tests` Tests between the teams at list positions team1 (side 1) and team2, or the shard's
+// share of them.
 Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run);
 
 // Test 0 of the run, finished, for its scorecard.

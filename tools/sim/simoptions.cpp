@@ -1,6 +1,7 @@
 #include "simoptions.h"
 
 #include "simerrors.h"
+#include "teamfile.h"
 #include "teammatch.h"
 
 #include <algorithm>
@@ -53,10 +54,35 @@ Tactic tacticNamed(const std::string& text)
     throw ArgumentError("--tactic must be attacking, normal or defensive, not '" + text + "'");
 }
 
+// K/N with K from 0 to N - 1.
+Shard shardOf(const std::string& text)
+{
+    const std::size_t slash = text.find('/');
+    const std::string range = "K/N with N from 1 to " + std::to_string(kMaxShards) + " and K from 0 to N - 1";
+    if (slash == std::string::npos || !allDigits(std::string_view(text).substr(0, slash))
+        || !allDigits(std::string_view(text).substr(slash + 1)))
+        throw ArgumentError("--shard needs " + range + ", not '" + text + "'");
+    Shard shard;
+    const auto [indexEnd, indexError] = std::from_chars(text.data(), text.data() + slash, shard.index);
+    const auto [countEnd, countError]
+        = std::from_chars(text.data() + slash + 1, text.data() + text.size(), shard.count);
+    if (indexError != std::errc{} || countError != std::errc{} || shard.count < 1 || shard.count > kMaxShards
+        || shard.index >= shard.count)
+        throw ArgumentError("--shard must be " + range + ", not " + text);
+    return shard;
+}
+
+std::string fileName(const std::string& option, const std::string& value)
+{
+    if (value.empty())
+        throw ArgumentError(option + " needs a file name");
+    return value;
+}
+
 bool takesValue(const std::string& option)
 {
-    static const std::set<std::string, std::less<>> valued{
-        "--tests", "--days", "--tactic", "--seed", "--threads", "--league", "--draws"};
+    static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
+        "--threads", "--league", "--draws", "--team-file", "--shard"};
     return valued.count(option) > 0;
 }
 
@@ -120,10 +146,12 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             options.threads = static_cast<int>(wholeNumber(option, value, 1, kMaxThreads));
         else if (option == "--league")
             options.rounds = wholeNumber(option, value, 1, kMaxRounds);
-        else if (value.empty())
-            throw ArgumentError("--draws needs a file name");
+        else if (option == "--shard")
+            options.shard = shardOf(value);
+        else if (option == "--team-file")
+            options.teamFile = fileName(option, value);
         else
-            options.drawsFile = value;
+            options.drawsFile = fileName(option, value);
     }
     options.json = given.count("--json") > 0;
     // A draws file is for replaying a Test: one, unless more are asked for.
@@ -140,9 +168,14 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--card", "--json", "the card is printed as text");
     conflict("--league", "--card", "the card is of one Test");
     conflict("--league", "--tests", "every pairing plays --league Tests each way");
+    conflict("--shard", "--card", "the card is of one Test");
+    if (given.count("--shard") && !given.count("--seed"))
+        throw ArgumentError("--shard needs --seed: every shard plays its part of one run");
+    if (given.count("--team-file"))
+        options.teams = TeamList(readTeamFile(options.teamFile, options.teams));
 
     if (given.count("--list")) {
-        if (args.size() > 1)
+        if (!teams.empty() || given.size() != 1 + given.count("--team-file"))
             throw ArgumentError("--list takes no other arguments");
         options.mode = Mode::List;
         return options;
@@ -159,8 +192,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         throw ArgumentError("a second team is needed to play '" + teams[0] + "'");
     if (teams.size() > 2)
         throw ArgumentError("one team too many: '" + teams[2] + "' (a Test is between two teams)");
-    options.team1 = matchTeam(teams[0]);
-    options.team2 = matchTeam(teams[1]);
+    options.team1 = matchTeam(options.teams, teams[0]);
+    options.team2 = matchTeam(options.teams, teams[1]);
     if (given.count("--card")) {
         if (given.count("--tests") && options.tests != 1)
             throw ArgumentError("--card prints the card of one Test: --tests must be 1, not "
@@ -182,6 +215,9 @@ Usage:
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
 
+A run plays the stored XIs, and with --team-file FILE the teams of FILE as well, numbered from 27
+on. Any run but --card may play only its shard K of N with --shard K/N --seed S.
+
 TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26), its list entry
 ("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring case ("1948 aus").
 
@@ -198,9 +234,13 @@ Options:
                   without --seed the seed chosen is told on stderr
   --draws FILE    take the draws from FILE (one number in [0, 1) a line, in the order the rules
                   draw them) instead of the generator, to replay or check a Test
+  --team-file F   add the teams of the CSV file F, whose header and columns are those of the
+                  project's player data: team,list_entry,list,position,average,name
+  --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --help          this text
 
-Exit status: 0 done, 2 bad arguments, 3 a draws file that is malformed or runs out.
+Exit status: 0 done, 2 bad arguments (a bad team file included), 3 a draws file that
+is malformed or runs out.
 )help";
 }
 

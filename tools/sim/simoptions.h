@@ -1,6 +1,8 @@
 #pragma once
 
 #include "match/matchstate.h"
+#include "shard.h"
+#include "teamlist.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,9 @@ struct SimOptions {
     int threads = 0; // 0: one a core
     bool json = false;
     std::string drawsFile; // empty: the generator
+    TeamList teams;        // the stored XIs, then those of the team file
+    std::string teamFile;
+    Shard shard; // the share of the run played
 };
 
 // The tactics as the command line and the report name them.

@@ -38,6 +38,8 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
     run.draws = draws.get();
     run.threads = options.threads;
     run.progress = progress;
+    run.teams = options.teams;
+    run.shard = options.shard;
 
     switch (options.mode) {
     case Mode::Card:
@@ -68,7 +70,7 @@ int runSimulator(
             return 0;
         }
         if (options.mode == Mode::List) {
-            out << teamListText();
+            out << teamListText(options.teams);
             return 0;
         }
         const std::string text = played(options, err, progress);

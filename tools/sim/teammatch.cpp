@@ -1,7 +1,6 @@
 #include "teammatch.h"
 
 #include "simerrors.h"
-#include "teams/storedteams.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,9 +20,8 @@ std::string lowered(std::string_view text)
     return result;
 }
 
-std::string numbered(std::size_t position)
+std::string numbered(const TeamList& teams, std::size_t position)
 {
-    const auto teams = storedTeams();
     char line[80];
     std::snprintf(line, sizeof line, "%2zu  %-28s%s", position + 1,
         std::string(teams[position].listentry).c_str(), std::string(teams[position].label).c_str());
@@ -32,9 +30,8 @@ std::string numbered(std::size_t position)
 
 } // namespace
 
-std::size_t matchTeam(std::string_view text)
+std::size_t matchTeam(const TeamList& teams, std::string_view text)
 {
-    const auto teams = storedTeams();
     const std::string quoted = "'" + std::string(text) + "'";
 
     // A number below 100 is a place in the list; a longer one, such as a year, is read as text.
@@ -59,7 +56,8 @@ std::size_t matchTeam(std::string_view text)
     if (found.size() == 1)
         return found.front();
     if (found.empty())
-        throw ArgumentError("unknown team " + quoted + " (tavelorn-sim --list shows the 26 teams)");
+        throw ArgumentError("unknown team " + quoted + " (tavelorn-sim --list shows the "
+            + std::to_string(teams.size()) + " teams)");
     std::string candidates;
     for (const std::size_t i : found)
         candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " \""
@@ -67,11 +65,11 @@ std::size_t matchTeam(std::string_view text)
     throw ArgumentError("team " + quoted + " is ambiguous: it could be " + candidates);
 }
 
-std::string teamListText()
+std::string teamListText(const TeamList& teams)
 {
     std::string text;
-    for (std::size_t i = 0; i < storedTeams().size(); ++i)
-        text += numbered(i) + "\n";
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        text += numbered(teams, i) + "\n";
     return text;
 }
 

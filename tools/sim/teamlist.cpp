@@ -1,0 +1,24 @@
+#include "teamlist.h"
+
+namespace tavelorn::sim {
+
+TeamList::TeamList() : TeamList(std::vector<CustomTeam>{})
+{
+}
+
+TeamList::TeamList(std::vector<CustomTeam> custom)
+    : m_custom(std::make_shared<const std::vector<CustomTeam>>(std::move(custom)))
+{
+    const auto stored = storedTeams();
+    m_teams.assign(stored.begin(), stored.end());
+    for (const CustomTeam& team : *m_custom) {
+        StoredTeam& entry = m_teams.emplace_back();
+        entry.listentry = team.listentry;
+        entry.label = team.label;
+        for (std::size_t p = 0; p < team.names.size(); ++p)
+            entry.bat[p] = {team.names[p], team.batting[p]};
+        entry.bowl = team.bowl;
+    }
+}
+
+} // namespace tavelorn::sim
