@@ -1,5 +1,6 @@
 #include "match/matchwindow.h"
 
+#include "app/commandgate.h"
 #include "app/design.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/tacticsdialog.h"
@@ -38,16 +39,16 @@ MatchWindow::~MatchWindow()
 
 void MatchWindow::connectControls()
 {
-    connect(m_start, &QPushButton::clicked, this, [this] { play(&MatchRules::beginTest); });
-    connect(m_bowl, &QPushButton::clicked, this, [this] { play(&MatchRules::bowl); });
-    connect(m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&MatchRules::closeInnings); });
-    connect(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&MatchRules::quickPlay); });
-    connect(m_endOfTest, &ClickLabel::clicked, this, &MatchWindow::showScorecard);
+    connectCommand(m_start, &QPushButton::clicked, this, [this] { play(&MatchRules::beginTest); });
+    connectCommand(m_bowl, &QPushButton::clicked, this, [this] { play(&MatchRules::bowl); });
+    connectCommand(m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&MatchRules::closeInnings); });
+    connectCommand(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&MatchRules::quickPlay); });
+    connectCommand(m_endOfTest, &ClickLabel::clicked, this, &MatchWindow::showScorecard);
     for (int i = 1; i <= kBatsmen; ++i)
-        connect(
+        connectCommand(
             m_batting[i].name, &ClickLabel::clicked, this, [this, i] { openPlayerPopup(PopMode::Bat, i); });
     for (int k = 1; k <= kBowlers; ++k)
-        connect(
+        connectCommand(
             m_bowling[k].name, &ClickLabel::clicked, this, [this, k] { openPlayerPopup(PopMode::Bowl, k); });
 }
 
@@ -136,10 +137,8 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_state.match.visible.start)
-        play(&MatchRules::beginTest);
-    else
-        play(&MatchRules::bowl);
+    CommandGate::run(
+        [this] { play(m_state.match.visible.start ? &MatchRules::beginTest : &MatchRules::bowl); });
 }
 
 void MatchWindow::openPlayerPopup(PopMode mode, int index)

@@ -1,5 +1,6 @@
 #include "match/matchwindow.h"
 
+#include "app/commandgate.h"
 #include "app/design.h"
 #include "app/palette.h"
 #include "match/clicklabel.h"
@@ -235,11 +236,11 @@ void MatchWindow::buildMenu()
     for (const auto& item : items) {
         QAction* action = options->addAction(item.caption);
         action->setObjectName(item.name);
-        connect(action, &QAction::triggered, this, item.handler);
+        connectCommand(action, &QAction::triggered, this, item.handler);
     }
     QAction* about = m_menuBar->addAction("&About");
     about->setObjectName("About");
-    connect(about, &QAction::triggered, this, &MatchWindow::openAbout);
+    connectCommand(about, &QAction::triggered, this, &MatchWindow::openAbout);
 }
 
 } // namespace tavelorn

@@ -1,5 +1,6 @@
 #include "scorecard/scorecardwindow.h"
 
+#include "app/commandgate.h"
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/palette.h"
@@ -33,12 +34,12 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     auto* toScreenButton = new QPushButton("To Screen", this);
     toScreenButton->setObjectName("Command1");
     toScreenButton->setGeometry(twipsRect(3960, 120, 1695, 375));
-    connect(toScreenButton, &QPushButton::clicked, this, &ScorecardWindow::toScreen);
+    connectCommand(toScreenButton, &QPushButton::clicked, this, &ScorecardWindow::toScreen);
 
     auto* toPrinterButton = new QPushButton("To Printer", this);
     toPrinterButton->setObjectName("Command2");
     toPrinterButton->setGeometry(twipsRect(3960, 600, 1695, 375));
-    connect(toPrinterButton, &QPushButton::clicked, this, &ScorecardWindow::toPrinter);
+    connectCommand(toPrinterButton, &QPushButton::clicked, this, &ScorecardWindow::toPrinter);
     setTabOrder(toScreenButton, toPrinterButton);
 
     QLabel* title = designLabel(this, "Label1", twipsRect(1200, 6000, 3255, 495), "TAVELORN");
@@ -53,7 +54,7 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     copy->setObjectName("copyScorecard");
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &ScorecardWindow::copyToClipboard);
+    connectCommand(copy, &QAction::triggered, this, &ScorecardWindow::copyToClipboard);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -1,5 +1,6 @@
 #include "teams/teamselectionwindow.h"
 
+#include "app/commandgate.h"
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/palette.h"
@@ -126,7 +127,7 @@ void TeamSelectionWindow::buildSideLabels()
     for (const StoredTeam& team : storedTeams())
         m_teamlist->addItem(
             QString::fromUtf8(team.listentry.data(), static_cast<qsizetype>(team.listentry.size())));
-    connect(m_teamlist, &QListWidget::itemDoubleClicked, this, &TeamSelectionWindow::chooseTeam);
+    connectCommand(m_teamlist, &QListWidget::itemDoubleClicked, this, &TeamSelectionWindow::chooseTeam);
 
     m_selectHint
         = centredLabel(this, "Label3", twipsRect(720, 5520, 1815, 615), "DoubleClick Team to Select");
@@ -170,13 +171,13 @@ void TeamSelectionWindow::buildLineupArea()
         m_batName[p] = nameLabel(QString("lineup%1").arg(p), "batter", p, kNameLeft[0]);
         m_batAvg[p] = avgLabel(QString("luavg%1").arg(p), p, kAvgLeft[0]);
         m_batAvg[p]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        connect(m_batName[p], &LineupLabel::swapRequested, this,
+        connectCommand(m_batName[p], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Batting, dragged, row); });
     }
     for (int k = 1; k <= kBowlers; ++k) {
         m_bowlName[k] = nameLabel(QString("bowlrote%1").arg(k), "bowler", k, kNameLeft[1]);
         m_bowlAvg[k] = avgLabel(QString("bravg%1").arg(k), k, kAvgLeft[1]);
-        connect(m_bowlName[k], &LineupLabel::swapRequested, this,
+        connectCommand(m_bowlName[k], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Bowling, dragged, row); });
     }
 
@@ -187,10 +188,10 @@ void TeamSelectionWindow::buildLineupArea()
 void TeamSelectionWindow::buildButtons()
 {
     m_lineupSet = designButton(this, "Command4", twipsRect(6960, 5160, 1695, 495), "Lineup Set");
-    connect(m_lineupSet, &QPushButton::clicked, this, &TeamSelectionWindow::setLineup);
+    connectCommand(m_lineupSet, &QPushButton::clicked, this, &TeamSelectionWindow::setLineup);
 
     m_done = designButton(this, "Command3", twipsRect(4080, 6000, 1455, 375), "DONE");
-    connect(m_done, &QPushButton::clicked, this, &TeamSelectionWindow::done);
+    connectCommand(m_done, &QPushButton::clicked, this, &TeamSelectionWindow::done);
 }
 
 // A double-click on the list puts the selected team on the line-up area as the next side,

@@ -1,5 +1,4 @@
-#include "gestures.h"
-#include "modalanswer.h"
+#include "programwalk.h"
 
 #include "app/design.h"
 #include "app/gamestate.h"
@@ -18,29 +17,9 @@
 #include <QTest>
 
 using namespace tavelorn;
-
-namespace {
-
-// The one main window now shown, or nullptr.
-template<typename Window> Window* shownWindow()
-{
-    Window* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->isVisible()) {
-            if (found != nullptr)
-                qFatal("two %s windows open", Window::staticMetaObject.className());
-            found = window;
-        }
-    }
-    return found;
-}
-
-void doubleClickTeam(TeamSelectionWindow* window, int row)
-{
-    testing::doubleClickRow(window->findChild<QListWidget*>("teamlist"), row);
-}
-
-} // namespace
+using tavelorn::testing::doubleClickTeam;
+using tavelorn::testing::playToTheMatchScreen;
+using tavelorn::testing::shownWindow;
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -55,29 +34,9 @@ private slots:
     void theProgramEndsOnExitOrWhenAMainWindowIsClosed();
 
 private:
-    // Picks two sides and clicks "DONE"; returns the match screen that replaced team selection.
-    MatchWindow* playToTheMatchScreen();
-
     GameState m_state;
     SeededRandom m_random{20261220};
 };
-
-MatchWindow* ProgramTest::playToTheMatchScreen()
-{
-    QPointer<TeamSelectionWindow> selection = shownWindow<TeamSelectionWindow>();
-    if (selection == nullptr || !QTest::qWaitForWindowExposed(selection))
-        return nullptr;
-    for (const int row : {3, 25}) {
-        doubleClickTeam(selection, row);
-        selection->findChild<QPushButton*>("Command4")->click();
-    }
-    QString answered;
-    testing::whenModal<QDialog>([&answered](QDialog* dialog) { testing::clickCommand1(dialog, answered); });
-    selection->findChild<QPushButton*>("Command3")->click();
-    if (answered != "GETDAYS" || !QTest::qWaitFor([&selection] { return selection.isNull(); }))
-        return nullptr;
-    return shownWindow<MatchWindow>();
-}
 
 void ProgramTest::doneReplacesTeamSelectionWithTheMatchScreen()
 {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <type_traits>
+
+namespace tavelorn {
+
+// Every command of the windows comes in here, whatever brings it: a click, a key, a shortcut, a
+// menu item, a context menu, a drop or an accessibility action. A dialog's exec() runs an event
+// loop of its own, and the window system's modality only holds back the mouse and the keys; so a
+// command is refused, silently, while a dialog of the program is open or another command is
+// still running. Let in, it would run inside the command that opened the dialog, on a match
+// that command has half changed, and could delete the window that owns the dialog.
+class CommandGate {
+public:
+    // Whether a command may start now.
+    static bool isOpen();
+
+    // Runs `command` when the gate is open; returns whether it ran.
+    static bool run(const std::function<void()>& command);
+};
+
+// QObject::connect() for a command: `signal` of `sender` runs `command`, a member of `receiver` or
+// a function, through the gate. The command takes the signal's arguments, or none.
+template<typename Sender, typename Signal, typename Receiver, typename Command>
+QMetaObject::Connection connectCommand(
+    const Sender* sender, Signal signal, Receiver* receiver, Command command)
+{
+    return QObject::connect(sender, signal, receiver, [receiver, command](auto... args) -> void {
+        CommandGate::run([&] {
+            if constexpr (std::is_member_function_pointer_v<Command>) {
+                if constexpr (std::is_invocable_v<Command, Receiver*, decltype(args)...>)
+                    (receiver->*command)(args...);
+                else
+                    (receiver->*command)();
+            } else if constexpr (std::is_invocable_v<Command, decltype(args)...>) {
+                command(args...);
+            } else {
+                command();
+            }
+        });
+    });
+}
+
+} // namespace tavelorn
