@@ -94,15 +94,8 @@ LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
         run.progress);
 
     for (const LeagueWorker& worker : workers) {
-        for (std::size_t t = 0; t < teams; ++t) {
-            Standing& total = table.standings[t];
-            const Standing& part = worker.standings[t];
-            total.played += part.played;
-            total.won += part.won;
-            total.drawn += part.drawn;
-            total.lost += part.lost;
-            total.tied += part.tied;
-        }
+        for (std::size_t t = 0; t < teams; ++t)
+            table.standings[t].add(worker.standings[t]);
     }
     return table;
 }

@@ -18,6 +18,14 @@ struct Standing {
     std::uint64_t lost = 0;
     std::uint64_t tied = 0;
 
+    void add(const Standing& other)
+    {
+        played += other.played;
+        won += other.won;
+        drawn += other.drawn;
+        lost += other.lost;
+        tied += other.tied;
+    }
     double winPercent() const
     {
         return played ? 100.0 * static_cast<double>(won) / static_cast<double>(played) : 0.0;

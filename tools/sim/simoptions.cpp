@@ -82,7 +82,7 @@ std::string fileName(const std::string& option, const std::string& value)
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial"};
     return valued.count(option) > 0;
 }
 
@@ -150,6 +150,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             options.shard = shardOf(value);
         else if (option == "--team-file")
             options.teamFile = fileName(option, value);
+        else if (option == "--partial")
+            options.partialFile = fileName(option, value);
         else
             options.drawsFile = fileName(option, value);
     }
@@ -169,6 +171,9 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--league", "--card", "the card is of one Test");
     conflict("--league", "--tests", "every pairing plays --league Tests each way");
     conflict("--shard", "--card", "the card is of one Test");
+    conflict("--partial", "--card", "the card is of one Test");
+    conflict("--partial", "--json", "the partial file takes the place of the report");
+    conflict("--partial", "--draws", "a partial file is part of a run from a seed");
     if (given.count("--shard") && !given.count("--seed"))
         throw ArgumentError("--shard needs --seed: every shard plays its part of one run");
     if (given.count("--team-file"))
@@ -214,9 +219,11 @@ Usage:
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
+  tavelorn-sim merge [--json] PARTIAL...
 
 A run plays the stored XIs, and with --team-file FILE the teams of FILE as well, numbered from 27
-on. Any run but --card may play only its shard K of N with --shard K/N --seed S.
+on. Any run but --card may play only its shard K of N with --shard K/N --seed S, and write its
+figures with --partial FILE for merge, which prints what the whole run prints.
 
 TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26), its list entry
 ("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring case ("1948 aus").
@@ -237,6 +244,7 @@ Options:
   --team-file F   add the teams of the CSV file F, whose header and columns are those of the
                   project's player data: team,list_entry,list,position,average,name
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
+  --partial FILE  write the figures to FILE for merge instead of printing a report
   --help          this text
 
 Exit status: 0 done, 2 bad arguments (a bad team file included), 3 a draws file that

@@ -31,7 +31,8 @@ struct SimOptions {
     std::string drawsFile; // empty: the generator
     TeamList teams;        // the stored XIs, then those of the team file
     std::string teamFile;
-    Shard shard; // the share of the run played
+    Shard shard;             // the share of the run played
+    std::string partialFile; // where the figures go instead of a report
 };
 
 // The tactics as the command line and the report name them.

@@ -1,8 +1,9 @@
 #include "simulator.h"
 
 #include "filedraws.h"
-#include "league.h"
-#include "report.h"
+#include "merge.h"
+#include "partial.h"
+#include "runsums.h"
 #include "scorecard/scorecardtext.h"
 #include "series.h"
 #include "simerrors.h"
@@ -41,21 +42,18 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
     run.teams = options.teams;
     run.shard = options.shard;
 
-    switch (options.mode) {
-    case Mode::Card:
+    if (options.mode == Mode::Card) {
         // The card is the whole of the output, so a chosen seed is told on the side.
         if (!draws)
             err << "seed " << run.seed << "\n";
         return printedScorecardText(playCardTest(options.team1, options.team2, run));
-    case Mode::League: {
-        const LeagueTable table = playLeague(options.rounds, run);
-        return options.json ? leagueJson(options, table).dump(2) + "\n" : leagueText(options, table);
     }
-    default: {
-        const Summary summary = playSeries(options.team1, options.team2, options.tests, run);
-        return options.json ? seriesJson(options, summary).dump(2) + "\n" : seriesText(options, summary);
-    }
-    }
+    const RunSums sums = playRun(options, run);
+    if (options.partialFile.empty())
+        return reportText(options, sums);
+    // A shard's figures go to its partial file, for the merge to report.
+    writeAtomically(options.partialFile, partialText(options, sums));
+    return "";
 }
 
 } // namespace
@@ -64,6 +62,10 @@ int runSimulator(
     const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream* progress)
 {
     try {
+        if (!args.empty() && args[0] == "merge") {
+            out << mergedReport({args.begin() + 1, args.end()}) << std::flush;
+            return 0;
+        }
         SimOptions options = parseArguments(args);
         if (options.mode == Mode::Help) {
             out << helpText();

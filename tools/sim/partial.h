@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runsums.h"
+#include "shard.h"
+#include "simoptions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace tavelorn::sim {
+
+// The layout of a partial file; a merge reads only its own.
+inline constexpr int kPartialVersion = 1;
+
+// A shard's part of a run, as its partial file holds it.
+struct Partial {
+    SimOptions options;         // the run's, the shard's index and count included
+    nlohmann::ordered_json run; // the run's parameters, which every shard of the run shares
+    std::string engine;         // the fingerprint of the engine that played it
+    TestRange tests;
+    RunSums sums;
+};
+
+// The partial file of the shard that `options` describe, which played `sums`.
+std::string partialText(const SimOptions& options, const RunSums& sums);
+
+// Reads a partial file; throws ArgumentError naming the file when it cannot be read or is no
+// partial file of this layout.
+Partial readPartial(const std::string& path);
+
+// Writes `text` to `path` through a file beside it renamed over it, so that no reader ever sees
+// half of it; throws ArgumentError naming the file and the cause when the system refuses.
+void writeAtomically(const std::string& path, const std::string& text);
+
+// A hash of the figures of a fixed small run: two engines that play the same Tests alike give
+// the same fingerprint.
+std::string engineFingerprint();
+
+} // namespace tavelorn::sim

@@ -1,0 +1,154 @@
+#include "shard.h"
+#include "simerrors.h"
+#include "simrun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace tavelorn::sim::testing {
+namespace {
+
+std::vector<std::string> plus(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::string partialPath(const std::string& name)
+{
+    return ::testing::TempDir() + "sim-merge-" + std::to_string(getpid()) + "-" + name + ".json";
+}
+
+// Plays shard k of `count` of the run into its own partial file.
+std::string playShard(const std::vector<std::string>& run, std::uint64_t k, std::uint64_t count,
+    const std::string& name = "shard")
+{
+    const std::string path = partialPath(name + std::to_string(k) + "of" + std::to_string(count));
+    const SimRun shard = simulate(
+        plus(run, {"--shard", std::to_string(k) + "/" + std::to_string(count), "--partial", path}));
+    EXPECT_EQ(shard.status, 0) << shard.err;
+    EXPECT_EQ(shard.out, "");
+    return path;
+}
+
+// Each shard starts where the one before it ends, the first at Test 0 and the last at the end of
+// the run, and no two differ by more than a Test; the largest runs over the most shards too.
+TEST(SimShards, SharesCoverTheRunOnceInOrder)
+{
+    for (const std::uint64_t tests : std::initializer_list<std::uint64_t>{1, 7, 1000, 6'500'000'000'000}) {
+        for (const std::uint64_t count :
+            {std::uint64_t{1}, std::uint64_t{3}, std::uint64_t{64}, kMaxShards}) {
+            SCOPED_TRACE(std::to_string(tests) + " Tests in " + std::to_string(count));
+            EXPECT_EQ(shareOf(tests, {0, count}).first, 0u);
+            EXPECT_EQ(shareOf(tests, {count - 1, count}).last, tests);
+            for (std::uint64_t k = 0; k < count; k += std::max<std::uint64_t>(1, count / 97)) {
+                const TestRange share = shareOf(tests, {k, count});
+                EXPECT_GE(share.size(), tests / count);
+                EXPECT_LE(share.size(), tests / count + 1);
+                if (k + 1 < count) {
+                    EXPECT_EQ(shareOf(tests, {k + 1, count}).first, share.last);
+                }
+            }
+        }
+    }
+}
+
+// The shards of a run, merged in any order, print exactly what the run on one machine prints:
+// a series and a league, as text and as JSON.
+TEST(SimShards, MergedShardsPrintTheSingleRun)
+{
+    const std::vector<std::vector<std::string>> runs{
+        {"4", "16", "--tests", "203", "--seed", "7", "--days", "4"},
+        {"--league", "1", "--seed", "3", "--tactic", "attacking"},
+        {"27", "3", "--team-file", fixture("two-teams.csv"), "--tests", "50", "--seed", "9"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run[0]);
+        for (const bool json : {false, true}) {
+            const SimRun single = simulate(json ? plus(run, {"--json"}) : run);
+            ASSERT_EQ(single.status, 0) << single.err;
+            std::vector<std::string> files;
+            for (std::uint64_t k = 0; k < 5; ++k)
+                files.push_back(playShard(run, k, 5));
+            std::reverse(files.begin(), files.end());
+            std::swap(files[1], files[3]);
+            const SimRun merged = simulate(plus({"merge"}, json ? plus({"--json"}, files) : files));
+            ASSERT_EQ(merged.status, 0) << merged.err;
+            EXPECT_EQ(merged.out, single.out);
+            for (const std::string& file : files)
+                std::remove(file.c_str());
+        }
+    }
+    // A run in one shard merges too.
+    const std::vector<std::string> run{"4", "16", "--tests", "30", "--seed", "1"};
+    const std::string whole = partialPath("whole");
+    ASSERT_EQ(simulate(plus(run, {"--partial", whole})).status, 0);
+    EXPECT_EQ(simulate({"merge", whole}).out, simulate(run).out);
+    std::remove(whole.c_str());
+}
+
+TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
+{
+    const std::vector<std::string> run{"4", "16", "--tests", "40", "--seed", "1"};
+    const std::string a = playShard(run, 0, 3);
+    const std::string b = playShard(run, 1, 3);
+    const std::string c = playShard(run, 2, 3);
+    const std::string otherSeed = playShard({"4", "16", "--tests", "40", "--seed", "2"}, 2, 3, "seed");
+    const std::string otherTeams = playShard({"4", "15", "--tests", "40", "--seed", "1"}, 2, 3, "teams");
+    const std::string otherCount = playShard(run, 1, 4, "count");
+    const std::string league = playShard({"--league", "1", "--seed", "1"}, 2, 3, "league");
+    const std::string notJson = partialPath("notjson");
+    std::FILE* file = std::fopen(notJson.c_str(), "w");
+    std::fputs("team,list_entry\n", file);
+    std::fclose(file);
+    const std::string missing = partialPath("missing");
+    const std::string noDirectory = ::testing::TempDir() + "sim-merge-none/partial.json";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"merge", a, c}, "the run is not complete: shard 1/3 is missing"},
+        {{"merge", b}, "the run is not complete: shards 0/3, 2/3 are missing"},
+        {{"merge", a, b, c, b}, "partial files '" + b + "' and '" + b + "' are both shard 1/3"},
+        {{"merge", a, b, otherSeed},
+            "partial file '" + otherSeed + "' is not of the run of '" + a + "': its seed is 2, not 1"},
+        {{"merge", a, b, otherTeams},
+            "partial file '" + otherTeams + "' is not of the run of '" + a + "': its team2 is 14, not 15"},
+        {{"merge", a, otherCount, c},
+            "partial file '" + otherCount + "' is not of the run of '" + a + "': its shards is 4, not 3"},
+        {{"merge", a, b, league},
+            "partial file '" + league + "' is not of the run of '" + a
+                + "': its mode is \"league\", not \"series\""},
+        {{"merge", a, notJson}, "partial file '" + notJson + "' is not a partial file: it is not JSON"},
+        {{"merge", missing}, "cannot read partial file '" + missing + "': No such file or directory"},
+        {{"merge"}, "merge needs the partial files of a run"},
+        {{"merge", "--csv", a}, "merge: unknown option '--csv' (see --help)"},
+        {plus(run, {"--partial", noDirectory}),
+            "cannot write partial file '" + noDirectory + "': No such file or directory"},
+        {plus(run, {"--shard", "3/3"}),
+            "--shard must be K/N with N from 1 to 1000000 and K from 0 to N - 1, not 3/3"},
+        {plus(run, {"--shard", "1"}),
+            "--shard needs K/N with N from 1 to 1000000 and K from 0 to N - 1, not '1'"},
+        {{"4", "16", "--shard", "1/2"}, "--shard needs --seed: every shard plays its part of one run"},
+        {plus(run, {"--partial", a, "--json"}),
+            "--partial and --json cannot be used together: the partial file takes the place of the report"},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.message);
+        const SimRun refused = simulate(refusal.args);
+        EXPECT_EQ(refused.status, kExitBadArguments);
+        EXPECT_EQ(refused.err, "tavelorn-sim: " + refusal.message + "\n");
+        EXPECT_EQ(refused.out, "");
+    }
+    for (const std::string& path : {a, b, c, otherSeed, otherTeams, otherCount, league, notJson})
+        std::remove(path.c_str());
+}
+
+} // namespace
+} // namespace tavelorn::sim::testing
