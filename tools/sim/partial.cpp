@@ -1,5 +1,6 @@
 #include "partial.h"
 
+#include "jsontext.h"
 #include "simerrors.h"
 
 #include <cerrno>
@@ -200,7 +201,7 @@ std::string partialText(const SimOptions& options, const RunSums& sums)
     json["firstTest"] = tests.first;
     json["lastTest"] = tests.last;
     json["sums"] = sumsJson(options, sums);
-    return json.dump(1) + "\n";
+    return jsonText(json, 1) + "\n";
 }
 
 Partial readPartial(const std::string& path)
@@ -285,7 +286,7 @@ std::string engineFingerprint()
     run.threads = 1;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx",
-        static_cast<unsigned long long>(fnv1a(sumsJson(options, playRun(options, run)).dump())));
+        static_cast<unsigned long long>(fnv1a(jsonText(sumsJson(options, playRun(options, run)), -1))));
     return hex;
 }
 

@@ -1,5 +1,6 @@
 #include "runsums.h"
 
+#include "jsontext.h"
 #include "report.h"
 
 namespace tavelorn::sim {
@@ -25,9 +26,9 @@ RunSums playRun(const SimOptions& options, const RunSettings& run)
 std::string reportText(const SimOptions& options, const RunSums& sums)
 {
     if (options.mode == Mode::League)
-        return options.json ? leagueJson(options, sums.table).dump(2) + "\n"
+        return options.json ? jsonText(leagueJson(options, sums.table), 2) + "\n"
                             : leagueText(options, sums.table);
-    return options.json ? seriesJson(options, sums.summary).dump(2) + "\n"
+    return options.json ? jsonText(seriesJson(options, sums.summary), 2) + "\n"
                         : seriesText(options, sums.summary);
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tavelorn::sim {
 
+// Every way a run ends; --help and the README list them. A run stopped by SIGINT or SIGTERM ends
+// by that signal, so the shell sees 128 + its number.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFault = 1; // an exception nothing expected: a fault of the simulator
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitBadDraws = 3;
+inline constexpr int kExitWriteError = 4;
+inline constexpr int kExitNoResources = 5; // no thread could be started, or memory ran out
 
 // A command line the simulator refuses; the message names what was wrong.
 class ArgumentError : public std::runtime_error {
@@ -13,10 +21,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A draws file with a line that is no draw, or too few draws for the Tests asked for.
+// A draws file with a line that is no draw, a read error, or too few draws for the Tests asked for.
 class DrawsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The system has none of what the run needs: not one thread could be started.
+class ResourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Input as an error line shows it: in single quotes, cut after a short prefix (marked by "..."
+// after the closing quote), with every byte that does not print as itself escaped (\n, \r, \t,
+// \\, \xNN), so that a NUL, a newline or a terminal escape from a file or an argument can neither
+// cut, split nor colour the line. UTF-8 letters stay as they are. Every message that repeats input
+// quotes it with this.
+std::string quote(std::string_view text);
 
 } // namespace tavelorn::sim

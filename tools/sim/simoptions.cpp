@@ -26,13 +26,13 @@ std::uint64_t wholeNumber(
 {
     const std::string range = std::to_string(least) + " to " + std::to_string(most);
     if (text.starts_with('-') && allDigits(std::string_view(text).substr(1)))
-        throw ArgumentError(option + " must be a whole number from " + range + ", not " + text);
+        throw ArgumentError(option + " must be a whole number from " + range + ", not " + quote(text));
     if (!allDigits(text))
-        throw ArgumentError(option + " needs a whole number from " + range + ", not '" + text + "'");
+        throw ArgumentError(option + " needs a whole number from " + range + ", not " + quote(text));
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || value > most || value < least)
-        throw ArgumentError(option + " must be a whole number from " + range + ", not " + text);
+        throw ArgumentError(option + " must be a whole number from " + range + ", not " + quote(text));
     return value;
 }
 
@@ -42,7 +42,7 @@ int matchDays(const std::string& text)
         return text[0] - '0';
     if (text == "unlimited")
         return kNoLimitDays;
-    throw ArgumentError("--days must be 3, 4, 5 or unlimited, not '" + text + "'");
+    throw ArgumentError("--days must be 3, 4, 5 or unlimited, not " + quote(text));
 }
 
 Tactic tacticNamed(const std::string& text)
@@ -51,7 +51,7 @@ Tactic tacticNamed(const std::string& text)
         if (text == word)
             return tactic;
     }
-    throw ArgumentError("--tactic must be attacking, normal or defensive, not '" + text + "'");
+    throw ArgumentError("--tactic must be attacking, normal or defensive, not " + quote(text));
 }
 
 // K/N with K from 0 to N - 1.
@@ -61,14 +61,14 @@ Shard shardOf(const std::string& text)
     const std::string range = "K/N with N from 1 to " + std::to_string(kMaxShards) + " and K from 0 to N - 1";
     if (slash == std::string::npos || !allDigits(std::string_view(text).substr(0, slash))
         || !allDigits(std::string_view(text).substr(slash + 1)))
-        throw ArgumentError("--shard needs " + range + ", not '" + text + "'");
+        throw ArgumentError("--shard needs " + range + ", not " + quote(text));
     Shard shard;
     const auto [indexEnd, indexError] = std::from_chars(text.data(), text.data() + slash, shard.index);
     const auto [countEnd, countError]
         = std::from_chars(text.data() + slash + 1, text.data() + text.size(), shard.count);
     if (indexError != std::errc{} || countError != std::errc{} || shard.count < 1 || shard.count > kMaxShards
         || shard.index >= shard.count)
-        throw ArgumentError("--shard must be " + range + ", not " + text);
+        throw ArgumentError("--shard must be " + range + ", not " + quote(text));
     return shard;
 }
 
@@ -88,7 +88,7 @@ bool takesValue(const std::string& option)
 
 bool isFlag(const std::string& option)
 {
-    return option == "--list" || option == "--json" || option == "--card";
+    return option == "--list" || option == "--json" || option == "--card" || option == "--help";
 }
 
 } // namespace
@@ -96,12 +96,6 @@ bool isFlag(const std::string& option)
 SimOptions parseArguments(const std::vector<std::string>& args)
 {
     SimOptions options;
-    if (std::find_if(
-            args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })
-        != args.end()) {
-        options.mode = Mode::Help;
-        return options;
-    }
 
     // Step 1. Every option once, each with its value; the rest are teams.
     std::set<std::string> given;
@@ -112,7 +106,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             teams.push_back(arg);
             continue;
         }
-        std::string option = arg;
+        // -h is the one short option: the same as --help.
+        std::string option = arg == "-h" ? "--help" : arg;
         std::string value;
         bool inlineValue = false;
         if (const auto equals = arg.find('='); equals != std::string::npos && arg.starts_with("--")) {
@@ -121,7 +116,7 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             inlineValue = true;
         }
         if (!takesValue(option) && !isFlag(option))
-            throw ArgumentError("unknown option '" + option + "' (see --help)");
+            throw ArgumentError("unknown option " + quote(option) + " (see --help)");
         if (!given.insert(option).second)
             throw ArgumentError(option + " is given twice");
         if (isFlag(option)) {
@@ -155,6 +150,14 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         else
             options.drawsFile = fileName(option, value);
     }
+    // Help is asked for alone, so that an argument after an option is always that option's value
+    // (--draws -h names a file) and a mistake is never hidden behind the help.
+    if (given.count("--help")) {
+        if (args.size() > 1)
+            throw ArgumentError("--help takes no other arguments");
+        options.mode = Mode::Help;
+        return options;
+    }
     options.json = given.count("--json") > 0;
     // A draws file is for replaying a Test: one, unless more are asked for.
     if (given.count("--draws") && !given.count("--tests"))
@@ -187,16 +190,16 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     }
     if (given.count("--league")) {
         if (!teams.empty())
-            throw ArgumentError("--league plays every stored team: name no teams ('" + teams[0] + "')");
+            throw ArgumentError("--league plays every stored team: name no teams (" + quote(teams[0]) + ")");
         options.mode = Mode::League;
         return options;
     }
     if (teams.empty())
         throw ArgumentError("name two teams, or use --list or --league M (see --help)");
     if (teams.size() == 1)
-        throw ArgumentError("a second team is needed to play '" + teams[0] + "'");
+        throw ArgumentError("a second team is needed to play " + quote(teams[0]));
     if (teams.size() > 2)
-        throw ArgumentError("one team too many: '" + teams[2] + "' (a Test is between two teams)");
+        throw ArgumentError("one team too many: " + quote(teams[2]) + " (a Test is between two teams)");
     options.team1 = matchTeam(options.teams, teams[0]);
     options.team2 = matchTeam(options.teams, teams[1]);
     if (given.count("--card")) {
@@ -215,6 +218,7 @@ std::string helpText()
 
 Usage:
   tavelorn-sim --list
+  tavelorn-sim --help
   tavelorn-sim TEAM1 TEAM2 [--tests N] [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
@@ -225,8 +229,9 @@ A run plays the stored XIs, and with --team-file FILE the teams of FILE as well,
 on. Any run but --card may play only its shard K of N with --shard K/N --seed S, and write its
 figures with --partial FILE for merge, which prints what the whole run prints.
 
-TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26), its list entry
-("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring case ("1948 aus").
+TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26, leading zeros allowed),
+its list entry ("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring
+case ("1948 aus").
 
 Options:
   --list          the 26 stored teams, numbered, with their labels
@@ -239,16 +244,25 @@ Options:
   --league M      every team plays every other M times as side 1 and M times as side 2
   --card          play one Test and print its scorecard as text, as the printer prints it;
                   without --seed the seed chosen is told on stderr
-  --draws FILE    take the draws from FILE (one number in [0, 1) a line, in the order the rules
-                  draw them) instead of the generator, to replay or check a Test
+  --draws FILE    take the draws from FILE (one number in [0, 1) a line, at most 256 characters,
+                  in the order the rules draw them) instead of the generator, to replay or check
+                  a Test
   --team-file F   add the teams of the CSV file F, whose header and columns are those of the
                   project's player data: team,list_entry,list,position,average,name
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --partial FILE  write the figures to FILE for merge instead of printing a report
-  --help          this text
+  --help          this text; asked for alone (with anything else it is refused)
 
-Exit status: 0 done, 2 bad arguments (a bad team file included), 3 a draws file that
-is malformed or runs out.
+Exit status:
+  0    done
+  1    a fault of the simulator (an internal error)
+  2    bad arguments (a bad team file included), or a draws file that cannot be opened
+  3    a draws file with a line that is no draw or too long, a read error, or too few draws
+  4    a write error: the output, or the seed that --card tells on stderr, could not be written
+  5    no thread could be started, or memory ran out
+  130  Ctrl+C (SIGINT), 143 SIGTERM: the run ends by the signal, its progress bar wiped
+A failure is told in one line on stderr; a run that fails before its output prints nothing on
+stdout.
 )help";
 }
 

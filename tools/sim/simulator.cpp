@@ -10,7 +10,11 @@
 #include "simoptions.h"
 #include "teammatch.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <random>
 
@@ -56,35 +60,58 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
     return "";
 }
 
+// The text a command line asks for: the help, the list, the report of the Tests played or of the
+// partial files merged.
+std::string output(const std::vector<std::string>& args, std::ostream& err, std::ostream* progress)
+{
+    if (!args.empty() && args[0] == "merge")
+        return mergedReport({args.begin() + 1, args.end()});
+    SimOptions options = parseArguments(args);
+    if (options.mode == Mode::Help)
+        return helpText();
+    if (options.mode == Mode::List)
+        return teamListText(options.teams);
+    return played(options, err, progress);
+}
+
+int refused(std::ostream& err, const std::string& why, int status)
+{
+    err << "tavelorn-sim: " << why << "\n" << std::flush;
+    return status;
+}
+
 } // namespace
 
 int runSimulator(
     const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::ostream* progress)
 {
+    std::string text;
     try {
-        if (!args.empty() && args[0] == "merge") {
-            out << mergedReport({args.begin() + 1, args.end()}) << std::flush;
-            return 0;
-        }
-        SimOptions options = parseArguments(args);
-        if (options.mode == Mode::Help) {
-            out << helpText();
-            return 0;
-        }
-        if (options.mode == Mode::List) {
-            out << teamListText(options.teams);
-            return 0;
-        }
-        const std::string text = played(options, err, progress);
-        out << text << std::flush;
-        return 0;
+        text = output(args, err, progress);
     } catch (const ArgumentError& error) {
-        err << "tavelorn-sim: " << error.what() << "\n";
-        return kExitBadArguments;
+        return refused(err, error.what(), kExitBadArguments);
     } catch (const DrawsError& error) {
-        err << "tavelorn-sim: " << error.what() << "\n";
-        return kExitBadDraws;
+        return refused(err, error.what(), kExitBadDraws);
+    } catch (const ResourceError& error) {
+        return refused(err, error.what(), kExitNoResources);
+    } catch (const std::bad_alloc&) {
+        return refused(err, "out of memory", kExitNoResources);
+    } catch (const std::exception& error) {
+        return refused(err, "internal error: " + quote(error.what()), kExitFault);
+    } catch (...) {
+        return refused(err, "internal error", kExitFault);
     }
+
+    // A full disk or a closed stream shows only here: the stream fails and errno says why.
+    errno = 0;
+    out << text << std::flush;
+    if (!out) {
+        const int cause = errno;
+        return refused(err, std::string("write error: ") + (cause ? std::strerror(cause) : "output refused"),
+            kExitWriteError);
+    }
+    // The seed of --card is told on stderr: losing it is a write error too.
+    return err ? kExitDone : kExitWriteError;
 }
 
 } // namespace tavelorn::sim

@@ -7,7 +7,8 @@
 namespace tavelorn::sim {
 
 // The simulator on a command line (the arguments after the program name). The output goes to
-// `out` only once it is complete; a refusal is one line on `err` and the exit status 2 or 3.
+// `out` only once it is complete; a refusal or failure is one line on `err` and one of the exit
+// statuses of simerrors.h.
 // `progress`, when given, shows a bar for a long run.
 int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
     std::ostream* progress = nullptr);

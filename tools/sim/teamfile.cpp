@@ -23,11 +23,6 @@ constexpr std::size_t kMaxBowlerName = 13;
 constexpr int kMaxAverage = 30000;
 constexpr std::size_t kColumns = 6;
 
-std::string quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
-
 // The fields of one CSV line; a field in double quotes may hold commas, and "" stands for a
 // quote inside it. Nothing when a quote is left open.
 std::optional<std::vector<std::string>> csvFields(const std::string& line)
@@ -119,7 +114,7 @@ public:
         // A directory opens as a stream but cannot be read: peek finds that out.
         if (!file.is_open() || (file.peek(), file.bad())) {
             const int cause = errno;
-            throw ArgumentError("cannot read team file " + quoted(m_path)
+            throw ArgumentError("cannot read team file " + quote(m_path)
                 + (cause ? std::string(": ") + std::strerror(cause) : ""));
         }
         std::string text;
@@ -147,7 +142,7 @@ public:
 private:
     [[noreturn]] void fault(int line, const std::string& what) const
     {
-        throw ArgumentError("team file " + quoted(m_path) + " line " + std::to_string(line) + ": " + what);
+        throw ArgumentError("team file " + quote(m_path) + " line " + std::to_string(line) + ": " + what);
     }
 
     void readLine(int line, const std::string& text)
@@ -166,26 +161,25 @@ private:
         const std::string& name = (*fields)[5];
 
         if (!wholeIn(number, 0, std::numeric_limits<int>::max()))
-            fault(line, "team " + quoted(number) + " is not a whole number");
+            fault(line, "team " + quote(number) + " is not a whole number");
         if (list != "bat" && list != "bowl")
-            fault(line, "list " + quoted(list) + " is neither bat nor bowl");
+            fault(line, "list " + quote(list) + " is neither bat nor bowl");
         const bool batting = list == "bat";
         const int places = batting ? kBatsmen : kBowlers;
         const auto place = wholeIn(position, 1, places);
         if (!place)
             fault(line,
-                (batting ? "batting position " : "bowling position ") + quoted(position) + " is not 1 to "
+                (batting ? "batting position " : "bowling position ") + quote(position) + " is not 1 to "
                     + std::to_string(places));
         const auto hundredths = averageIn(average);
         if (!hundredths)
             fault(line,
-                "average " + quoted(average) + " is not a number from 0 to 300 with at most two decimals");
+                "average " + quote(average) + " is not a number from 0 to 300 with at most two decimals");
         if (name.empty())
             fault(line, "the name is empty");
         const std::size_t longest = batting ? kMaxBatsmanName : kMaxBowlerName;
         if (name.size() > longest)
-            fault(
-                line, "name " + quoted(name) + " is longer than " + std::to_string(longest) + " characters");
+            fault(line, "name " + quote(name) + " is longer than " + std::to_string(longest) + " characters");
 
         TeamLines& lines
             = teamOf(line, std::to_string(*wholeIn(number, 0, std::numeric_limits<int>::max())), listentry);
@@ -212,32 +206,32 @@ private:
             TeamLines& lines = m_teams[found->second];
             if (lines.team.listentry != listentry)
                 fault(line,
-                    "team " + number + " is " + quoted(lines.team.listentry) + " (line "
-                        + std::to_string(lines.firstLine) + "), not " + quoted(listentry));
+                    "team " + number + " is " + quote(lines.team.listentry) + " (line "
+                        + std::to_string(lines.firstLine) + "), not " + quote(listentry));
             return lines;
         }
         if (listentry.empty())
             fault(line, "the list entry is empty");
         if (listentry.size() > kMaxListEntry)
             fault(line,
-                "list entry " + quoted(listentry) + " is longer than " + std::to_string(kMaxListEntry)
+                "list entry " + quote(listentry) + " is longer than " + std::to_string(kMaxListEntry)
                     + " characters");
         const std::string label = labelOf(listentry);
         if (label.empty() || label.size() > kMaxLabel)
             fault(line,
-                "the label of " + quoted(listentry)
+                "the label of " + quote(listentry)
                     + " (the entry without its note in parentheses) must be 1 to " + std::to_string(kMaxLabel)
                     + " characters");
         for (std::size_t t = 0; t < m_known.size(); ++t) {
             if (m_known[t].listentry == listentry)
                 fault(line,
-                    "list entry " + quoted(listentry) + " is already that of stored team "
+                    "list entry " + quote(listentry) + " is already that of stored team "
                         + std::to_string(t + 1));
         }
         for (const TeamLines& other : m_teams) {
             if (other.team.listentry == listentry)
                 fault(line,
-                    "list entry " + quoted(listentry) + " is already that of team " + other.number + " (line "
+                    "list entry " + quote(listentry) + " is already that of team " + other.number + " (line "
                         + std::to_string(other.firstLine) + ")");
         }
         m_byNumber[number] = m_teams.size();
@@ -266,18 +260,17 @@ private:
             const auto first = std::find(team.names.begin(), team.names.end(), team.names[p]);
             if (first != team.names.begin() + static_cast<std::ptrdiff_t>(p))
                 fault(lines.batLine[p],
-                    "two batsmen of team " + lines.number + " are named " + quoted(team.names[p]));
+                    "two batsmen of team " + lines.number + " are named " + quote(team.names[p]));
         }
         for (std::size_t k = 0; k < kBowlers; ++k) {
             const std::string& name = lines.bowlerNames[k];
             const auto batsman = std::find(team.names.begin(), team.names.end(), name);
             if (batsman == team.names.end())
                 fault(lines.bowlLine[k],
-                    "bowler " + quoted(name) + " is not one of team " + lines.number + "'s batsmen");
+                    "bowler " + quote(name) + " is not one of team " + lines.number + "'s batsmen");
             const auto first = std::find(lines.bowlerNames.begin(), lines.bowlerNames.end(), name);
             if (first != lines.bowlerNames.begin() + static_cast<std::ptrdiff_t>(k))
-                fault(
-                    lines.bowlLine[k], "bowler " + quoted(name) + " is named twice in team " + lines.number);
+                fault(lines.bowlLine[k], "bowler " + quote(name) + " is named twice in team " + lines.number);
             team.bowl[k].batsman = static_cast<int>(batsman - team.names.begin()) + 1;
         }
         return team;

@@ -32,14 +32,18 @@ std::string numbered(const TeamList& teams, std::size_t position)
 
 std::size_t matchTeam(const TeamList& teams, std::string_view text)
 {
-    const std::string quoted = "'" + std::string(text) + "'";
+    const std::string shown = quote(text);
 
-    // A number below 100 is a place in the list; a longer one, such as a year, is read as text.
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc{} && end == text.data() + text.size() && text.size() <= 2) {
+    // A number below 100 is a place in the list, leading zeros or not ("004" is 4); a longer one,
+    // such as a year, is read as text.
+    const bool digits
+        = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits && significant.size() <= 2) {
+        std::size_t number = 0;
+        std::from_chars(significant.data(), significant.data() + significant.size(), number);
         if (number < 1 || number > teams.size())
-            throw ArgumentError("there is no team " + quoted + ": the teams are numbered 1 to "
+            throw ArgumentError("there is no team " + shown + ": the teams are numbered 1 to "
                 + std::to_string(teams.size()));
         return number - 1;
     }
@@ -56,13 +60,13 @@ std::size_t matchTeam(const TeamList& teams, std::string_view text)
     if (found.size() == 1)
         return found.front();
     if (found.empty())
-        throw ArgumentError("unknown team " + quoted + " (tavelorn-sim --list shows the "
+        throw ArgumentError("unknown team " + shown + " (tavelorn-sim --list shows the "
             + std::to_string(teams.size()) + " teams)");
     std::string candidates;
     for (const std::size_t i : found)
         candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " \""
             + std::string(teams[i].listentry) + "\"";
-    throw ArgumentError("team " + quoted + " is ambiguous: it could be " + candidates);
+    throw ArgumentError("team " + shown + " is ambiguous: it could be " + candidates);
 }
 
 std::string teamListText(const TeamList& teams)

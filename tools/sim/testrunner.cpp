@@ -1,6 +1,7 @@
 #include "testrunner.h"
 
 #include "match/randomsource.h"
+#include "simerrors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,8 +10,12 @@
 #include <exception>
 #include <mutex>
 #include <ostream>
+#include <pthread.h>
+#include <signal.h>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tavelorn::sim {
@@ -21,6 +26,11 @@ namespace {
 // that the threads finish together.
 constexpr std::uint64_t kBatch = 16;
 constexpr int kBarWidth = 40;
+static_assert(kBarWipe.size() == 2 + kBarWidth + 40, "the wipe covers the widest bar and its count");
+
+// Set while a bar is on its line; atomic and lock-free, so a signal handler may read it.
+std::atomic<bool> barShown{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t count)
 {
@@ -49,15 +59,25 @@ int threadsFor(int asked, std::uint64_t count)
         std::min<std::uint64_t>(static_cast<std::uint64_t>(threads), std::max<std::uint64_t>(count, 1)));
 }
 
+std::thread startThread(std::function<void()> body)
+{
+    return std::thread(std::move(body));
+}
+
+bool progressBarShown() noexcept
+{
+    return barShown.load();
+}
+
 void runTests(std::uint64_t count, int threads, const std::function<void(int, std::uint64_t)>& play,
-    std::ostream* progress)
+    std::ostream* progress, const ThreadStart& start)
 {
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> done{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable finished;
-    int running = threads;
+    int running = 0;
     std::exception_ptr failure;
 
     const auto work = [&](int worker) {
@@ -82,27 +102,52 @@ void runTests(std::uint64_t count, int threads, const std::function<void(int, st
         finished.notify_one();
     };
 
+    // Step 1. The workers, as many as the system gives. They block SIGINT and SIGTERM, so that a
+    // handler runs on this thread, which draws the bar, and never wipes it while it is drawn.
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGTERM);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &interrupts, &before);
     std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int worker = 0; worker < threads; ++worker)
-        pool.emplace_back(work, worker);
+    pool.reserve(static_cast<std::size_t>(threads)); // a thread started is never left unjoined
+    std::string refusal;
+    for (int worker = 0; worker < threads; ++worker) {
+        {
+            const std::lock_guard lock(mutex);
+            ++running;
+        }
+        try {
+            pool.push_back(start([&work, worker] { work(worker); }));
+        } catch (const std::system_error& error) {
+            const std::lock_guard lock(mutex);
+            --running;
+            refusal = error.code().message();
+            break;
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (pool.empty())
+        throw ResourceError("cannot start a thread to play on: " + refusal);
 
-    // The bar appears only for a run long enough to be waited for.
-    const auto start = std::chrono::steady_clock::now();
-    bool barShown = false;
+    // Step 2. Wait, with the bar only for a run long enough to be waited for.
+    const auto begun = std::chrono::steady_clock::now();
     {
         std::unique_lock lock(mutex);
         while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
-            if (progress && std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
-                drawBar(*progress, done.load(std::memory_order_relaxed), count);
+            if (progress && std::chrono::steady_clock::now() - begun > std::chrono::seconds(1)) {
                 barShown = true;
+                drawBar(*progress, done.load(std::memory_order_relaxed), count);
             }
         }
     }
     for (auto& thread : pool)
         thread.join();
-    if (barShown)
-        *progress << "\r" << std::string(kBarWidth + 40, ' ') << "\r" << std::flush;
+    if (barShown) {
+        *progress << kBarWipe << std::flush;
+        barShown = false;
+    }
     if (failure)
         std::rethrow_exception(failure);
 }

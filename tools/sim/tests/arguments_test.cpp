@@ -3,13 +3,18 @@
 #include "simrun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace tavelorn::sim::testing {
 namespace {
+
+using namespace std::string_literals;
 
 std::string tempFile(const std::string& name, const std::string& contents)
 {
@@ -103,8 +108,13 @@ TEST(SimArguments, ReadsEveryOption)
              o.tests = 7;
              o.drawsFile = "f";
          })},
+        {"a team's number with leading zeros", {"004", "0000000000000000000016"}, with([](SimOptions& o) {
+             o.team1 = 3;
+             o.team2 = 15;
+         })},
         {"list", {"--list"}, with([](SimOptions& o) { o.mode = Mode::List; })},
-        {"help wins over anything", {"--bogus", "-h"}, with([](SimOptions& o) { o.mode = Mode::Help; })},
+        {"help", {"--help"}, with([](SimOptions& o) { o.mode = Mode::Help; })},
+        {"help, short", {"-h"}, with([](SimOptions& o) { o.mode = Mode::Help; })},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +150,19 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
     const std::string shortFile = tempFile("short", "0.5\n");
     const std::string empty = tempFile("empty", "");
     const std::string missing = ::testing::TempDir() + "sim-arguments-none/draws";
-    const std::string testsRange = "--tests must be a whole number from 1 to 1000000000, not ";
-    const std::string seedRange = "--seed must be a whole number from 0 to 18446744073709551615, not ";
+    const std::string nul = tempFile("nul", "0.5\n0.25\0\x1b[2J\n"s);
+    const std::string huge = tempFile("huge", std::string(10'000'000, '7'));
+    const std::string underflow = tempFile("underflow", "0.5\n1e-400\n");
+    const std::string roundsUp = tempFile("rounds", "0.99999999999999999\n");
+    const std::string roundsUpExponent = tempFile("rounds-e", "99.999999999999999999e-2\n");
+    const std::string one = tempFile("one", "1.000e0\n");
+    const std::string latin1 = tempFile("caf\xe9", "x\n");
+    const std::string hundred7s = "'" + std::string(100, '7') + "'...";
+    std::string nuls; // as many escaped NULs as a quoted prefix holds
+    for (int i = 0; i < 25; ++i)
+        nuls += "\\x00";
+    const std::string testsRange = "--tests must be a whole number from 1 to 1000000000, not '";
+    const std::string seedRange = "--seed must be a whole number from 0 to 18446744073709551615, not '";
     const int args = kExitBadArguments;
     const int draws = kExitBadDraws;
 
@@ -156,23 +177,33 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         {{"4", "1994 west"}, args,
             "team '1994 west' is ambiguous: it could be 21 \"1994 West Indies (Eng)\", 26 \"1994 West Indies "
             "(in Ind)\""},
-        {{"4", "16", "--tests", "0"}, args, testsRange + "0"},
-        {{"4", "16", "--tests", "-5"}, args, testsRange + "-5"},
-        {{"4", "16", "--tests", "1000000001"}, args, testsRange + "1000000001"},
-        {{"4", "16", "--tests", "99999999999999999999999"}, args, testsRange + "99999999999999999999999"},
+        {{"4", "16", "--tests", "0"}, args, testsRange + "0'"},
+        {{"4", "16", "--tests", "-5"}, args, testsRange + "-5'"},
+        {{"4", "16", "--tests", "1000000001"}, args, testsRange + "1000000001'"},
+        {{"4", "16", "--tests", "99999999999999999999999"}, args, testsRange + "99999999999999999999999'"},
         {{"4", "16", "--tests", "ten"}, args, "--tests needs a whole number from 1 to 1000000000, not 'ten'"},
         {{"4", "16", "--tests", "2.5"}, args, "--tests needs a whole number from 1 to 1000000000, not '2.5'"},
         {{"4", "16", "--tests"}, args, "--tests needs a value"},
         {{"4", "16", "--days", "6"}, args, "--days must be 3, 4, 5 or unlimited, not '6'"},
         {{"4", "16", "--tactic", "bold"}, args,
             "--tactic must be attacking, normal or defensive, not 'bold'"},
-        {{"4", "16", "--seed", "-1"}, args, seedRange + "-1"},
-        {{"4", "16", "--seed", "18446744073709551616"}, args, seedRange + "18446744073709551616"},
-        {{"4", "16", "--threads", "0"}, args, "--threads must be a whole number from 1 to 256, not 0"},
-        {{"4", "16", "--threads", "257"}, args, "--threads must be a whole number from 1 to 256, not 257"},
-        {{"--league", "0"}, args, "--league must be a whole number from 1 to 1000000, not 0"},
+        {{"4", "16", "--seed", "-1"}, args, seedRange + "-1'"},
+        {{"4", "16", "--seed", "18446744073709551616"}, args, seedRange + "18446744073709551616'"},
+        {{"4", "16", "--threads", "0"}, args, "--threads must be a whole number from 1 to 256, not '0'"},
+        {{"4", "16", "--threads", "257"}, args, "--threads must be a whole number from 1 to 256, not '257'"},
+        {{"--league", "0"}, args, "--league must be a whole number from 1 to 1000000, not '0'"},
         {{"--league", "x"}, args, "--league needs a whole number from 1 to 1000000, not 'x'"},
         {{"4", "16", "--frobnicate"}, args, "unknown option '--frobnicate' (see --help)"},
+        {{"4", "16", "--fro\nbnicate"}, args, "unknown option '--fro\\nbnicate' (see --help)"},
+        {{"4", "1984\x1b[31m west"}, args,
+            "unknown team '1984\\x1b[31m west' (tavelorn-sim --list shows the 26 teams)"},
+        {{"4", "000"}, args, "there is no team '000': the teams are numbered 1 to 26"},
+        {{"4", "0027"}, args, "there is no team '0027': the teams are numbered 1 to 26"},
+        {{"4", "16", "--tests", std::string(1000, '9')}, args, testsRange + std::string(100, '9') + "'..."},
+        {{"--bogus", "--help"}, args, "unknown option '--bogus' (see --help)"},
+        {{"4", "16", "-h"}, args, "--help takes no other arguments"},
+        {{"--help", "--list"}, args, "--help takes no other arguments"},
+        {{"4", "16", "--draws", "-h"}, args, "cannot read draws file '-h': No such file or directory"},
         {{"4", "16", "--json=yes"}, args, "--json takes no value"},
         {{"4", "16", "--tests", "5", "--tests=6"}, args, "--tests is given twice"},
         {{"4", "16", "--card", "--tests", "5"}, args,
@@ -196,6 +227,27 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         {{"4", "16", "--draws", outOfRange}, draws,
             "draws file '" + outOfRange + "' line 2: '1' is not a number in [0, 1)"},
         {{"4", "16", "--draws", empty}, draws, "draws file '" + empty + "' ran out after 0 draws"},
+        {{"4", "16", "--draws", nul}, draws,
+            "draws file '" + nul + "' line 2: '0.25\\x00\\x1b[2J' is not a number in [0, 1)"},
+        {{"4", "16", "--draws", huge}, draws,
+            "draws file '" + huge
+                + "' line 1 is longer than 256 characters, too long for a draw: " + hundred7s},
+        {{"4", "16", "--draws", "/dev/zero"}, draws,
+            "draws file '/dev/zero' line 1 is longer than 256 characters, too long for a draw: '" + nuls
+                + "'..."},
+        {{"4", "16", "--draws", underflow}, draws,
+            "draws file '" + underflow + "' line 2: '1e-400' is too small to be read: it underflows to 0"},
+        {{"4", "16", "--draws", roundsUp}, draws,
+            "draws file '" + roundsUp
+                + "' line 1: '0.99999999999999999' rounds to 1 when read, and a draw is below 1"},
+        {{"4", "16", "--draws", roundsUpExponent}, draws,
+            "draws file '" + roundsUpExponent
+                + "' line 1: '99.999999999999999999e-2' rounds to 1 when read, and a draw is below 1"},
+        {{"4", "16", "--draws", one}, draws,
+            "draws file '" + one + "' line 1: '1.000e0' is not a number in [0, 1)"},
+        {{"4", "16", "--draws", latin1, "--json"}, draws,
+            "draws file '" + latin1.substr(0, latin1.size() - 1)
+                + "\\xe9' line 1: 'x' is not a number in [0, 1)"},
         {{"4", "16", "--draws", shortFile, "--card"}, draws,
             "draws file '" + shortFile + "' ran out after 1 draws"},
         {{"4", "16", "--draws", fixtureDraws, "--tests", "2"}, draws,
@@ -211,8 +263,44 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         EXPECT_EQ(run.err, "tavelorn-sim: " + c.message + "\n");
         EXPECT_EQ(run.out, "");
     }
-    for (const std::string& path : {malformed, outOfRange, shortFile, empty})
+    for (const std::string& path : {malformed, outOfRange, shortFile, empty, nul, huge, underflow, roundsUp,
+             roundsUpExponent, one, latin1})
         std::remove(path.c_str());
+}
+
+// What an error line shows of its input: printable text and UTF-8 letters as they are; bytes
+// that would cut the line, split it or reach the terminal as controls escaped; a long text cut.
+TEST(SimArguments, QuotesInputSafelyInErrorLines)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"1948 aus", "'1948 aus'"},
+        {"", "''"},
+        {"Kön\tig\\", "'Kön\\tig\\\\'"},
+        {"a\0b\r\n"s, "'a\\x00b\\r\\n'"},
+        {"\x1b]0;title\x07", "'\\x1b]0;title\\x07'"},
+        {"caf\xe9 \xc3", "'caf\\xe9 \\xc3'"}, // Latin-1, a cut UTF-8 letter
+        {"\xc2\x9b"
+         "31m \xe2\x80\xae",
+            "'\\xc2\\x9b31m \\xe2\\x80\\xae'"},                    // C1 CSI, a direction override
+        {"\xc0\xaf \xed\xa0\x80", "'\\xc0\\xaf \\xed\\xa0\\x80'"}, // overlong, a surrogate
+        {std::string(101, 'x'), "'" + std::string(100, 'x') + "'..."},
+        {std::string(100, 'x'), "'" + std::string(100, 'x') + "'"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(quote(text), shown) << text;
+}
+
+// A draws file's name need not be UTF-8; the JSON that names it is valid all the same.
+TEST(SimArguments, JsonIsValidForAnyDrawsFileName)
+{
+    std::ifstream fixtureFile(fixture("short-test.draws"));
+    const std::string draws((std::istreambuf_iterator<char>(fixtureFile)), std::istreambuf_iterator<char>());
+    const std::string latin1 = tempFile("caf\xe9.draws", draws);
+    const SimRun run = simulate({"4", "16", "--draws", latin1, "--json"});
+    std::remove(latin1.c_str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string name = nlohmann::json::parse(run.out).at("draws");
+    EXPECT_EQ(name, latin1.substr(0, latin1.size() - 7) + "\uFFFD.draws");
 }
 
 TEST(SimArguments, ListsTheStoredTeamsNumbered)

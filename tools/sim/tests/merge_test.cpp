@@ -132,7 +132,7 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
         {plus(run, {"--partial", noDirectory}),
             "cannot write partial file '" + noDirectory + "': No such file or directory"},
         {plus(run, {"--shard", "3/3"}),
-            "--shard must be K/N with N from 1 to 1000000 and K from 0 to N - 1, not 3/3"},
+            "--shard must be K/N with N from 1 to 1000000 and K from 0 to N - 1, not '3/3'"},
         {plus(run, {"--shard", "1"}),
             "--shard needs K/N with N from 1 to 1000000 and K from 0 to N - 1, not '1'"},
         {{"4", "16", "--shard", "1/2"}, "--shard needs --seed: every shard plays its part of one run"},
