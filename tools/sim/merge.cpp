@@ -12,11 +12,6 @@ namespace {
 // Shards named in a refusal; a run on thousands of machines may miss thousands.
 constexpr std::size_t kShardsNamed = 20;
 
-std::string inQuotes(const std::string& path)
-{
-    return "'" + path + "'";
-}
-
 std::string shardName(std::uint64_t index, std::uint64_t count)
 {
     return std::to_string(index) + "/" + std::to_string(count);
@@ -53,7 +48,7 @@ std::string mergedReport(const std::vector<std::string>& args)
         else if (arg == "--json")
             throw ArgumentError("merge: --json is given twice");
         else if (arg.size() > 1 && arg[0] == '-')
-            throw ArgumentError("merge: unknown option '" + arg + "' (see --help)");
+            throw ArgumentError("merge: unknown option " + quote(arg) + " (see --help)");
         else
             paths.push_back(arg);
     }
@@ -68,8 +63,8 @@ std::string mergedReport(const std::vector<std::string>& args)
     const Partial& first = partials.front();
     for (std::size_t i = 1; i < partials.size(); ++i) {
         if (const auto why = otherRun(first, partials[i]))
-            throw ArgumentError("partial file " + inQuotes(paths[i]) + " is not of the run of "
-                + inQuotes(paths[0]) + ": " + *why);
+            throw ArgumentError(
+                "partial file " + quote(paths[i]) + " is not of the run of " + quote(paths[0]) + ": " + *why);
     }
 
     // Step 2. Every shard once.
@@ -78,8 +73,8 @@ std::string mergedReport(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < partials.size(); ++i) {
         const std::uint64_t index = partials[i].options.shard.index;
         if (fileOf[index] != paths.size())
-            throw ArgumentError("partial files " + inQuotes(paths[fileOf[index]]) + " and "
-                + inQuotes(paths[i]) + " are both shard " + shardName(index, count));
+            throw ArgumentError("partial files " + quote(paths[fileOf[index]]) + " and " + quote(paths[i])
+                + " are both shard " + shardName(index, count));
         fileOf[index] = i;
     }
     std::string missing;

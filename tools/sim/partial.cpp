@@ -121,7 +121,7 @@ SimOptions optionsFrom(const Json& run)
         if (options.team1 >= options.teams.size() || options.team2 >= options.teams.size())
             throw std::out_of_range("a team beyond the list");
     } else {
-        throw std::out_of_range("the mode '" + mode + "'");
+        throw std::out_of_range("the mode " + quote(mode));
     }
     options.matchdays = run.at("days").get<int>();
     const int tactic = run.at("tactic").get<int>();
@@ -206,7 +206,7 @@ std::string partialText(const SimOptions& options, const RunSums& sums)
 
 Partial readPartial(const std::string& path)
 {
-    const std::string name = "partial file '" + path + "'";
+    const std::string name = "partial file " + quote(path);
     std::ifstream file(path);
     if (!file.is_open() || (file.peek(), file.bad()))
         throw ArgumentError("cannot read " + name + ": " + systemCause());
@@ -246,7 +246,7 @@ void writeAtomically(const std::string& path, const std::string& text)
     const auto refused = [&](const std::string& step) {
         const std::string cause = systemCause();
         std::remove(temporary.c_str());
-        return ArgumentError("cannot " + step + " partial file '" + path + "': " + cause);
+        return WriteError("cannot " + step + " partial file " + quote(path) + ": " + cause);
     };
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

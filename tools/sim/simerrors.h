@@ -12,7 +12,7 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitFault = 1; // an exception nothing expected: a fault of the simulator
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitBadDraws = 3;
-inline constexpr int kExitWriteError = 4;
+inline constexpr int kExitWriteError = 4;  // stdout, stderr or a file asked for
 inline constexpr int kExitNoResources = 5; // no thread could be started, or memory ran out
 
 // A command line the simulator refuses; the message names what was wrong.
@@ -23,6 +23,12 @@ public:
 
 // A draws file with a line that is no draw, a read error, or too few draws for the Tests asked for.
 class DrawsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An output file that cannot be written: the same failure as stdout's write error.
+class WriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

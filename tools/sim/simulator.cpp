@@ -92,6 +92,8 @@ int runSimulator(
         return refused(err, error.what(), kExitBadArguments);
     } catch (const DrawsError& error) {
         return refused(err, error.what(), kExitBadDraws);
+    } catch (const WriteError& error) {
+        return refused(err, error.what(), kExitWriteError);
     } catch (const ResourceError& error) {
         return refused(err, error.what(), kExitNoResources);
     } catch (const std::bad_alloc&) {

@@ -222,6 +222,8 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
             "cannot read draws file '" + missing + "': No such file or directory"},
         {{"4", "16", "--draws", ::testing::TempDir()}, args,
             "cannot read draws file '" + ::testing::TempDir() + "': Is a directory"},
+        {{"4", "16", "--draws", "/proc/self/mem"}, args, // opens, but its first page cannot be read
+            "cannot read draws file '/proc/self/mem': Input/output error"},
         {{"4", "16", "--draws", malformed}, draws,
             "draws file '" + malformed + "' line 3: 'abc' is not a number in [0, 1)"},
         {{"4", "16", "--draws", outOfRange}, draws,

@@ -111,6 +111,7 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
     struct Case {
         std::vector<std::string> args;
         std::string message;
+        int status = kExitBadArguments;
     };
     const std::vector<Case> cases{
         {{"merge", a, c}, "the run is not complete: shard 1/3 is missing"},
@@ -130,7 +131,7 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
         {{"merge"}, "merge needs the partial files of a run"},
         {{"merge", "--csv", a}, "merge: unknown option '--csv' (see --help)"},
         {plus(run, {"--partial", noDirectory}),
-            "cannot write partial file '" + noDirectory + "': No such file or directory"},
+            "cannot write partial file '" + noDirectory + "': No such file or directory", kExitWriteError},
         {plus(run, {"--shard", "3/3"}),
             "--shard must be K/N with N from 1 to 1000000 and K from 0 to N - 1, not '3/3'"},
         {plus(run, {"--shard", "1"}),
@@ -142,7 +143,7 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
     for (const Case& refusal : cases) {
         SCOPED_TRACE(refusal.message);
         const SimRun refused = simulate(refusal.args);
-        EXPECT_EQ(refused.status, kExitBadArguments);
+        EXPECT_EQ(refused.status, refusal.status);
         EXPECT_EQ(refused.err, "tavelorn-sim: " + refusal.message + "\n");
         EXPECT_EQ(refused.out, "");
     }
