@@ -3,10 +3,17 @@
 #include "match/matchwindow.h"
 #include "teams/teamselectionwindow.h"
 
+#include <QSettings>
+
 namespace tavelorn {
 
+// The program keeps nothing between runs, but Qt's file dialog (the card saved as a PDF) keeps
+// its history and last folder in QtProject.conf, read back the next time. Its settings are sent
+// where no file can be: /dev/null is no folder, so nothing is read there or written.
 Program::Program(GameState& state, RandomSource& random) : m_state(state), m_random(random)
 {
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
 }
 
 Program::~Program()

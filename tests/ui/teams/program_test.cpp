@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "programwalk.h"
 
 #include "app/design.h"
@@ -6,37 +7,89 @@
 #include "match/matchrules.h"
 #include "match/matchwindow.h"
 #include "match/randomsource.h"
+#include "scorecard/scorecardwindow.h"
 #include "support/scripteddialogs.h"
 #include "teams/teamselectionwindow.h"
 
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavelorn;
 using tavelorn::testing::doubleClickTeam;
 using tavelorn::testing::playToTheMatchScreen;
 using tavelorn::testing::shownWindow;
 
+namespace {
+
+// Plays the Test on `match` to its end as quick play does, every innings closed and every dialog
+// answered: the first bowler who may bowl, OK to an interruption.
+bool playToTheEnd(MatchWindow* match, const GameState& state)
+{
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&state] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (modal->objectName() == "WHOBOWLS") {
+            const QString bowler = QString("bowlchoice%1").arg(state.match.curbowler == 1 ? 2 : 1);
+            QTest::mouseClick(testing::control(modal, bowler), Qt::LeftButton);
+        } else {
+            testing::control<QPushButton>(modal, "Command1")->click();
+        }
+    });
+    answerer.start(0);
+    for (int click = 0; click < 10000 && !state.match.visible.endOfTest; ++click) {
+        for (const char* name : {"Command2", "Label5", "Label6"}) {
+            if (QWidget* control = testing::control(match, name); control->isVisible()) {
+                QTest::mouseClick(control, Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    return state.match.visible.endOfTest;
+}
+
+} // namespace
+
 class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installDesignFonts(); }
+    void initTestCase();
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void doneReplacesTeamSelectionWithTheMatchScreen();
     void newTestReopensAnEmptyTeamSelection();
     void theProgramEndsOnExitOrWhenAMainWindowIsClosed_data();
     void theProgramEndsOnExitOrWhenAMainWindowIsClosed();
+    void aSessionLeavesNoFileButTheSavedCard();
 
 private:
+    QTemporaryDir m_home;
     GameState m_state;
     SeededRandom m_random{20261220};
 };
+
+// The program runs in a home of its own, and finds no printer: "To Printer" saves a PDF.
+void ProgramTest::initTestCase()
+{
+    installDesignFonts();
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("CUPS_SERVER", m_home.filePath("no-printer").toLocal8Bit());
+}
 
 void ProgramTest::doneReplacesTeamSelectionWithTheMatchScreen()
 {
@@ -117,6 +170,55 @@ void ProgramTest::theProgramEndsOnExitOrWhenAMainWindowIsClosed()
             QVERIFY(match->close());
     }
     QTRY_COMPARE(finished.count(), 1);
+}
+
+// A Test played to the end, its card saved as a PDF, a New Test and the program closed: the PDF is
+// the only file written, and the file dialog's history that another Qt program left is neither
+// read nor changed.
+void ProgramTest::aSessionLeavesNoFileButTheSavedCard()
+{
+    const QDir home(m_home.path());
+    QVERIFY(home.mkpath(".config"));
+    const QString seenBefore = "[FileDialog]\nhistory=file:///elsewhere\nlastVisited=file:///elsewhere\n";
+    QFile left(home.filePath(".config/QtProject.conf"));
+    QVERIFY(left.open(QIODevice::WriteOnly) && left.write(seenBefore.toUtf8()) > 0);
+    left.close();
+
+    m_state = GameState{};
+    Program program(m_state, m_random);
+    QSignalSpy finished(&program, &Program::finished);
+    program.start();
+    MatchWindow* match = playToTheMatchScreen();
+    QVERIFY(match != nullptr);
+    QVERIFY(playToTheEnd(match, m_state));
+    QTest::mouseClick(testing::control(match, "Label7"), Qt::LeftButton);
+    ScorecardWindow* scorecard = shownWindow<ScorecardWindow>();
+    QVERIFY(scorecard != nullptr);
+
+    const QString card = home.filePath("card.pdf");
+    testing::whenModal<QFileDialog>([&card](QFileDialog* dialog) {
+        testing::control<QLineEdit>(dialog, "fileNameEdit")->setText(card);
+        static_cast<QDialog*>(dialog)->accept(); // Save, as QFileDialog keeps accept() to itself
+    });
+    testing::control<QPushButton>(scorecard, "Command2")->click();
+    QVERIFY(QFile::exists(card));
+    // What the file dialog would read back: nothing.
+    QVERIFY(QSettings(QSettings::UserScope, "QtProject").childGroups().isEmpty());
+
+    testing::whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    testing::control<QAction>(match, "Newtest")->trigger();
+    QTRY_VERIFY(shownWindow<TeamSelectionWindow>() != nullptr);
+    QVERIFY(shownWindow<TeamSelectionWindow>()->close());
+    QTRY_COMPARE(finished.count(), 1);
+
+    QStringList files;
+    QDirIterator all(home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        files << home.relativeFilePath(all.next());
+    files.sort();
+    QCOMPARE(files, QStringList({".config/QtProject.conf", "card.pdf"}));
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(left.readAll()), seenBefore);
 }
 
 QTEST_MAIN(ProgramTest)
