@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <ostream>
 #include <pthread.h>
 #include <signal.h>
@@ -104,26 +105,33 @@ void runTests(std::uint64_t count, int threads, const std::function<void(int, st
 
     // Step 1. The workers, as many as the system gives. They block SIGINT and SIGTERM, so that a
     // handler runs on this thread, which draws the bar, and never wipes it while it is drawn.
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads)); // a thread started is never left unjoined
+    std::string refusal;
     sigset_t interrupts;
     sigemptyset(&interrupts);
     sigaddset(&interrupts, SIGINT);
     sigaddset(&interrupts, SIGTERM);
     sigset_t before;
     pthread_sigmask(SIG_BLOCK, &interrupts, &before);
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads)); // a thread started is never left unjoined
-    std::string refusal;
     for (int worker = 0; worker < threads; ++worker) {
         {
             const std::lock_guard lock(mutex);
             ++running;
         }
+        bool refused = false;
         try {
             pool.push_back(start([&work, worker] { work(worker); }));
         } catch (const std::system_error& error) {
+            refused = true;
+            refusal = error.code().message();
+        } catch (const std::bad_alloc&) {
+            refused = true;
+            refusal = "out of memory";
+        }
+        if (refused) {
             const std::lock_guard lock(mutex);
             --running;
-            refusal = error.code().message();
             break;
         }
     }
