@@ -256,7 +256,7 @@ Options:
 Exit status:
   0    done
   1    a fault of the simulator (an internal error)
-  2    bad arguments (a bad team file included), or a draws file that cannot be opened
+  2    bad arguments (a bad team file included), or a draws file that cannot be read at all
   3    a draws file with a line that is no draw or too long, a read error, or too few draws
   4    a write error: the output, the seed that --card tells on stderr, or a --partial file
   5    no thread could be started, or memory ran out
