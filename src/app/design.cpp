@@ -2,9 +2,6 @@
 
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QWidget>
 
 namespace tavelorn {
@@ -42,27 +39,8 @@ QFont designFont(const QString& family, qreal points)
 
 QIcon programIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient shine(QPointF(12, 11), 18);
-    shine.setColorAt(0, QColor(230, 60, 50));
-    shine.setColorAt(1, QColor(130, 10, 10));
-    painter.setBrush(shine);
-    painter.setPen(QPen(QColor(90, 0, 0), 1));
-    painter.drawEllipse(QRectF(2, 2, 28, 28));
-    // The seam, with its stitches.
-    painter.setPen(QPen(QColor(250, 240, 220), 1.4));
-    QPainterPath seam;
-    seam.moveTo(9, 4.5);
-    seam.cubicTo(17, 12, 17, 20, 9, 27.5);
-    painter.drawPath(seam);
-    QPainterPath seam2;
-    seam2.moveTo(13, 3.3);
-    seam2.cubicTo(21, 11, 21, 21, 13, 28.7);
-    painter.drawPath(seam2);
-    return QIcon(pixmap);
+    // The installed icons' own drawing, through Qt's SVG icon engine: sharp at every size and scale.
+    return QIcon(QStringLiteral(":/icons/tavelorn.svg"));
 }
 
 void setBackground(QWidget* widget, const QColor& colour)

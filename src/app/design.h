@@ -28,7 +28,7 @@ void installDesignFonts();
 // A font by its design name and point size; "Britannic Bold" comes out bold.
 QFont designFont(const QString& family, qreal points);
 
-// The red ball of the program's windows.
+// The red ball of the program's windows, drawn from the same SVG as the installed icons.
 QIcon programIcon();
 
 // Fills a widget's background with `colour` (a window, a frame, an opaque label).

@@ -1,6 +1,8 @@
+#include "app/commandline.h"
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/program.h"
+#include "app/programid.h"
 #include "match/randomsource.h"
 
 #include <QApplication>
@@ -11,6 +13,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("tavelorn");
+    QApplication::setApplicationVersion(tavelorn::kVersion);
+    // The desktop entry's name, by which a Wayland shell finds the program's icon and name.
+    QApplication::setDesktopFileName(tavelorn::kApplicationId);
+    tavelorn::readCommandLine(app);
     // Team selection and the match screen replace each other, so for a moment neither may be
     // open; the program ends only on Exit or when a main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);

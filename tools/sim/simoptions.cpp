@@ -88,7 +88,8 @@ bool takesValue(const std::string& option)
 
 bool isFlag(const std::string& option)
 {
-    return option == "--list" || option == "--json" || option == "--card" || option == "--help";
+    return option == "--list" || option == "--json" || option == "--card" || option == "--help"
+        || option == "--version";
 }
 
 } // namespace
@@ -158,6 +159,12 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         options.mode = Mode::Help;
         return options;
     }
+    if (given.count("--version")) {
+        if (args.size() > 1)
+            throw ArgumentError("--version takes no other arguments");
+        options.mode = Mode::Version;
+        return options;
+    }
     options.json = given.count("--json") > 0;
     // A draws file is for replaying a Test: one, unless more are asked for.
     if (given.count("--draws") && !given.count("--tests"))
@@ -219,6 +226,7 @@ std::string helpText()
 Usage:
   tavelorn-sim --list
   tavelorn-sim --help
+  tavelorn-sim --version
   tavelorn-sim TEAM1 TEAM2 [--tests N] [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
@@ -251,6 +259,7 @@ Options:
                   project's player data: team,list_entry,list,position,average,name
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --partial FILE  write the figures to FILE for merge instead of printing a report
+  --version       the program's version; asked for alone
   --help          this text; asked for alone (with anything else it is refused)
 
 Exit status:

@@ -14,7 +14,7 @@
 
 namespace tavelorn::sim {
 
-enum class Mode { Help, List, Series, Card, League };
+enum class Mode { Help, Version, List, Series, Card, League };
 
 // What the command line asks for, every value checked.
 struct SimOptions {

@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include "app/programid.h"
 #include "filedraws.h"
 #include "merge.h"
 #include "partial.h"
@@ -69,6 +70,8 @@ std::string output(const std::vector<std::string>& args, std::ostream& err, std:
     SimOptions options = parseArguments(args);
     if (options.mode == Mode::Help)
         return helpText();
+    if (options.mode == Mode::Version)
+        return std::string("tavelorn-sim ") + kVersion + "\n";
     if (options.mode == Mode::List)
         return teamListText(options.teams);
     return played(options, err, progress);

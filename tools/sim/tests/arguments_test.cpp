@@ -115,6 +115,7 @@ TEST(SimArguments, ReadsEveryOption)
         {"list", {"--list"}, with([](SimOptions& o) { o.mode = Mode::List; })},
         {"help", {"--help"}, with([](SimOptions& o) { o.mode = Mode::Help; })},
         {"help, short", {"-h"}, with([](SimOptions& o) { o.mode = Mode::Help; })},
+        {"version", {"--version"}, with([](SimOptions& o) { o.mode = Mode::Version; })},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +215,7 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         {{"--league", "1", "--tests", "5"}, args,
             "--league and --tests cannot be used together: every pairing plays --league Tests each way"},
         {{"--list", "4"}, args, "--list takes no other arguments"},
+        {{"--version", "--json"}, args, "--version takes no other arguments"},
         {{"4", "16", "--draws", fixtureDraws, "--seed", "1"}, args,
             "--seed and --draws cannot be used together: the draws file takes the place of the generator"},
         {{"4", "16", "--draws", fixtureDraws, "--threads", "2"}, args,
