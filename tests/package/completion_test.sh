@@ -35,3 +35,4 @@ check "defensive" 4 16 --tactic=d
 check "3 4 5 unlimited" 4 16 --days ""
 check "1 10 11 12 13 14 15 16 17 18 19" 1
 check "" 4 16 --tests ""
+check "merge" mer
