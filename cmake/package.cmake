@@ -5,10 +5,12 @@ set(CPACK_PACKAGE_VENDOR "The Tavelorn developers")
 set(CPACK_PACKAGE_CONTACT "The Tavelorn developers <tavelorn@tavelorn.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Test cricket match played ball by ball")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tavelorn plays a Test cricket match, ball by ball, between two of twenty-six stored national
-XIs of the past. The player picks the sides, arranges their batting and bowling orders, chooses
-the length of the match and bowls every delivery, or lets quick play run on to the next wicket.
-The package also holds tavelorn-sim, which plays thousands of automatic Tests with the same rules.")
+  "Tavelorn plays a Test cricket match, ball by ball, between two of
+twenty-six stored national XIs of the past. The player picks the sides,
+arranges their batting and bowling orders, chooses the length of the match
+and bowls every delivery, or lets quick play run on to the next wicket.
+The package also holds tavelorn-sim, which plays thousands of automatic
+Tests with the same rules.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavelorn.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

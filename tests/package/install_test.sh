@@ -14,6 +14,7 @@ expected=(
     usr/share/man/man6/tavelorn-sim.6.gz
     usr/share/bash-completion/completions/tavelorn-sim
     usr/share/doc/tavelorn/copyright
+    usr/share/doc/tavelorn/changelog.gz
 )
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
