@@ -3,6 +3,7 @@
 #include "match/matchwindow.h"
 #include "teams/teamselectionwindow.h"
 
+#include <QPixmapCache>
 #include <QSettings>
 
 namespace tavelorn {
@@ -41,9 +42,7 @@ void Program::openTeamSelection()
 
 void Program::openMatch()
 {
-    disconnect(m_selectionClosed);
-    m_selection->hide();
-    m_selection->deleteLater();
+    retire(m_selection, m_selectionClosed);
 
     m_match = new MatchWindow(m_state, m_random);
     m_match->setAttribute(Qt::WA_DeleteOnClose);
@@ -57,10 +56,19 @@ void Program::openMatch()
 // the scorecard it keeps, and team selection starts afresh.
 void Program::startNewTest()
 {
-    disconnect(m_matchClosed);
-    m_match->hide();
-    m_match->deleteLater();
+    retire(m_match, m_matchClosed);
     openTeamSelection();
+}
+
+// The style keeps the pixmaps it draws under the key of the palette drawn with, and every
+// window brings palettes of its own: a replaced window's pixmaps would never be drawn again, yet
+// stay until the cache's 10 MB are full, some 100 kB a Test. They go with the window.
+void Program::retire(QWidget* window, QMetaObject::Connection& closed)
+{
+    disconnect(closed);
+    window->hide();
+    window->deleteLater();
+    QPixmapCache::clear();
 }
 
 } // namespace tavelorn

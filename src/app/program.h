@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 namespace tavelorn {
 
 struct GameState;
@@ -28,6 +30,8 @@ private:
     void openTeamSelection();
     void openMatch();
     void startNewTest();
+    // A main window replaced by the other: hidden at once, deleted once back in the event loop.
+    void retire(QWidget* window, QMetaObject::Connection& closed);
 
     GameState& m_state;
     RandomSource& m_random;
