@@ -1,6 +1,8 @@
 #include "app/commandgate.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QWidget>
 
 namespace tavelorn {
 
@@ -22,6 +24,15 @@ bool CommandGate::run(const std::function<void()>& command)
     ++running;
     command();
     --running;
+    return true;
+}
+
+bool CommandGate::offers(const QObject* control)
+{
+    if (const auto* widget = qobject_cast<const QWidget*>(control))
+        return widget->isVisibleTo(widget->window()) && widget->isEnabled();
+    if (const auto* action = qobject_cast<const QAction*>(control))
+        return action->isVisible() && action->isEnabled();
     return true;
 }
 

@@ -20,15 +20,22 @@ public:
 
     // Runs `command` when the gate is open; returns whether it ran.
     static bool run(const std::function<void()>& command);
+
+    // Whether `control`, a widget or an action, is enabled and not hidden in its window. A hidden
+    // button cannot be clicked, yet the accessibility interface presses it all the same.
+    static bool offers(const QObject* control);
 };
 
 // QObject::connect() for a command: `signal` of `sender` runs `command`, a member of `receiver` or
-// a function, through the gate. The command takes the signal's arguments, or none.
+// a function, through the gate, while `sender` is offered. The command takes the
+// signal's arguments, or none.
 template<typename Sender, typename Signal, typename Receiver, typename Command>
 QMetaObject::Connection connectCommand(
     const Sender* sender, Signal signal, Receiver* receiver, Command command)
 {
-    return QObject::connect(sender, signal, receiver, [receiver, command](auto... args) -> void {
+    return QObject::connect(sender, signal, receiver, [sender, receiver, command](auto... args) -> void {
+        if (!CommandGate::offers(sender))
+            return;
         CommandGate::run([&] {
             if constexpr (std::is_member_function_pointer_v<Command>) {
                 if constexpr (std::is_invocable_v<Command, Receiver*, decltype(args)...>)

@@ -119,6 +119,7 @@ private slots:
 
     void noCommandRunsWhileADialogIsOpen_data();
     void noCommandRunsWhileADialogIsOpen();
+    void aHiddenButtonPressedThroughAccessibilityDoesNothing();
 
 private:
     // Brings the program to `stage` and returns the window that opens the dialog.
@@ -225,6 +226,24 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen()
     QVERIFY(unchanged);
     QVERIFY(windowsStay);
     QCOMPARE(finished.count(), 0);
+}
+
+// "DONE" shows once both sides are set; pressed before, hidden, it must not ask the match length.
+void CommandGateTest::aHiddenButtonPressedThroughAccessibilityDoesNothing()
+{
+    m_state = GameState{};
+    Program program(m_state, m_random);
+    program.start();
+    QPointer<QWidget> selection = shownWindow<TeamSelectionWindow>();
+    QVERIFY(selection != nullptr);
+
+    Intruders watch(nullptr);
+    QVERIFY(pressAccessibly(selection, "DONE"));
+    QTest::qWait(300);
+    QVERIFY2(watch.seen.isEmpty(), qPrintable("opened: " + watch.seen.join(", ")));
+    QCOMPARE(m_state, GameState{});
+    QVERIFY(!selection.isNull() && selection->isVisible());
+    QVERIFY(selection->close());
 }
 
 QTEST_MAIN(CommandGateTest)
