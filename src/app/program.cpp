@@ -3,6 +3,7 @@
 #include "match/matchwindow.h"
 #include "teams/teamselectionwindow.h"
 
+#include <QCoreApplication>
 #include <QPixmapCache>
 #include <QSettings>
 
@@ -10,11 +11,13 @@ namespace tavelorn {
 
 // The program keeps nothing between runs, but Qt's file dialog (the card saved as a PDF) keeps
 // its history and last folder in QtProject.conf, read back the next time. Its settings are sent
-// where no file can be: /dev/null is no folder, so nothing is read there or written.
+// where no file can be: /dev/null is no folder, so nothing is read there or written. A desktop's
+// own file dialog keeps its last folder and size in the desktop's settings, so Qt's is used.
 Program::Program(GameState& state, RandomSource& random) : m_state(state), m_random(random)
 {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
         QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 Program::~Program()
