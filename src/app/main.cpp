@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/design.h"
 #include "app/gamestate.h"
+#include "app/modalguard.h"
 #include "app/program.h"
 #include "app/programid.h"
 #include "match/randomsource.h"
@@ -23,13 +24,17 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tavelorn::installDesignFonts();
     QApplication::setWindowIcon(tavelorn::programIcon());
+    tavelorn::ModalGuard modalGuard;
+    app.installEventFilter(&modalGuard);
 
     tavelorn::GameState state;
     std::random_device device;
     tavelorn::SeededRandom random((std::uint64_t{device()} << 32) | device());
 
     tavelorn::Program program(state, random);
-    QObject::connect(&program, &tavelorn::Program::finished, &app, &QCoreApplication::quit);
+    // exit() rather than quit(): quit() would first close every window, and the match screen
+    // would ask its Exit question a second time.
+    QObject::connect(&program, &tavelorn::Program::finished, &app, [] { QCoreApplication::exit(0); });
     program.start();
     return app.exec();
 }

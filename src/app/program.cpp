@@ -1,11 +1,13 @@
 #include "app/program.h"
 
 #include "match/matchwindow.h"
+#include "match/screendialogs.h"
 #include "teams/teamselectionwindow.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QSettings>
+#include <QShortcut>
 
 namespace tavelorn {
 
@@ -23,7 +25,6 @@ Program::Program(GameState& state, RandomSource& random) : m_state(state), m_ran
 Program::~Program()
 {
     disconnect(m_selectionClosed);
-    disconnect(m_matchClosed);
     delete m_selection;
     delete m_match;
 }
@@ -33,25 +34,26 @@ void Program::start()
     openTeamSelection();
 }
 
-// Each window is deleted once closed, so a close from the frame is seen as its destruction.
+// The window is deleted once closed, so a close from the frame is seen as its destruction.
 void Program::openTeamSelection()
 {
     m_selection = new TeamSelectionWindow(m_state);
     m_selection->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_selection, &TeamSelectionWindow::matchReady, this, &Program::openMatch);
     m_selectionClosed = connect(m_selection, &QObject::destroyed, this, &Program::finished);
+    auto* exit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_selection);
+    connect(exit, &QShortcut::activated, this, &Program::askToExit);
     m_selection->show();
 }
 
 void Program::openMatch()
 {
-    retire(m_selection, m_selectionClosed);
+    disconnect(m_selectionClosed);
+    retire(m_selection);
 
     m_match = new MatchWindow(m_state, m_random);
-    m_match->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_match, &MatchWindow::newTestStarted, this, &Program::startNewTest);
     connect(m_match, &MatchWindow::exitConfirmed, this, &Program::finished);
-    m_matchClosed = connect(m_match, &QObject::destroyed, this, &Program::finished);
     m_match->show();
 }
 
@@ -59,19 +61,26 @@ void Program::openMatch()
 // the scorecard it keeps, and team selection starts afresh.
 void Program::startNewTest()
 {
-    retire(m_match, m_matchClosed);
+    retire(m_match);
     openTeamSelection();
 }
 
 // The style keeps the pixmaps it draws under the key of the palette drawn with, and every
 // window brings palettes of its own: a replaced window's pixmaps would never be drawn again, yet
 // stay until the cache's 10 MB are full, some 100 kB a Test. They go with the window.
-void Program::retire(QWidget* window, QMetaObject::Connection& closed)
+void Program::retire(QWidget* window)
 {
-    disconnect(closed);
     window->hide();
     window->deleteLater();
     QPixmapCache::clear();
+}
+
+// Ctrl+Q on team selection asks the match screen's Exit question.
+void Program::askToExit()
+{
+    ScreenDialogs dialogs(m_selection, [] {});
+    if (confirmExit(dialogs))
+        emit finished();
 }
 
 } // namespace tavelorn

@@ -23,23 +23,24 @@ public:
     void start(); // opens team selection
 
 signals:
-    // The player ended the program: Exit confirmed, or a main window closed from its frame.
+    // The player ended the program: Exit confirmed, or team selection closed from its frame.
     void finished();
 
 private:
     void openTeamSelection();
     void openMatch();
     void startNewTest();
+    void askToExit();
     // A main window replaced by the other: hidden at once, deleted once back in the event loop.
-    void retire(QWidget* window, QMetaObject::Connection& closed);
+    void retire(QWidget* window);
 
     GameState& m_state;
     RandomSource& m_random;
     QPointer<TeamSelectionWindow> m_selection;
     QPointer<MatchWindow> m_match;
-    // A main window closed by the player ends the program; one replaced by the other does not.
+    // Team selection closed by the player ends the program; replaced by the match screen, it
+    // does not. The match screen asks before it closes, and ends the program through Exit.
     QMetaObject::Connection m_selectionClosed;
-    QMetaObject::Connection m_matchClosed;
 };
 
 } // namespace tavelorn

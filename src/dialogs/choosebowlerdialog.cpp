@@ -18,8 +18,8 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
     for (int k = 1; k <= kBowlers; ++k) {
         const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
         m_names[k] = caption;
-        ClickLabel* entry = designLabel<ClickLabel>(
-            this, QString("bowlchoice%1").arg(k), twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
+        ClickLabel* entry = designLabel<ClickLabel>(inside(), QString("bowlchoice%1").arg(k),
+            twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
         entry->setFont(designFont("MS Sans Serif", 9.75));
         entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setBackground(entry, palette::kLightYellow);
@@ -28,7 +28,7 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
         entry->setAccessibleName(caption);
         connect(entry, &ClickLabel::clicked, this, [this, k] { choose(k); });
     }
-    placeWindow(this, 4830, 3795, 2295, 1905);
+    place(4830, 3795, 2295, 1905);
 }
 
 // No bowler may bowl two overs running: the bowler of the last over is refused, and the

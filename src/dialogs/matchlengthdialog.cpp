@@ -36,7 +36,7 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
 {
     setBackground(this, palette::kDarkGrey);
 
-    auto* frame = new QGroupBox("LENGTH OF MATCH", this);
+    auto* frame = new QGroupBox("LENGTH OF MATCH", inside());
     frame->setObjectName("Frame1");
     frame->setGeometry(twipsRect(240, 240, 3735, 3135));
     frame->setFont(designFont("MS Sans Serif", 13.5));
@@ -48,14 +48,17 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
     for (const Length& length : kLengths)
         addOption(frame, m_options, ++number, length.caption, twipsRect(120, length.top, length.width, 375),
             palette::kLightGrey);
-    // A fresh dialog for every Test, so each one starts again from five days.
+    // A fresh dialog for every Test, so each one starts again from five days. The focus starts
+    // on the option checked, so that Space keeps it and Enter confirms it.
     m_options->button(kFiveDays)->setChecked(true);
+    m_options->button(kFiveDays)->setFocus();
+    tabToChecked(m_options);
 
-    QPushButton* ok = designButton(this, "Command1", twipsRect(1560, 3480, 975, 495), "OK");
+    QPushButton* ok = designButton(inside(), "Command1", twipsRect(1560, 3480, 975, 495), "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MatchLengthDialog::store);
 
-    placeWindow(this, 3945, 1800, 4185, 4185);
+    place(3945, 1800, 4185, 4185);
 }
 
 void MatchLengthDialog::store()

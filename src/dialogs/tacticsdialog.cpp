@@ -34,14 +34,14 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
     setBackground(this, palette::kDarkRed);
 
     // Before START no side is batting, and the frame's title reads empty.
-    auto* frame = new QGroupBox(QString::fromStdString(sides.sidename[match.batside]), this);
+    auto* frame = new QGroupBox(QString::fromStdString(sides.sidename[match.batside]), inside());
     frame->setObjectName("Frame1");
     frame->setGeometry(twipsRect(360, 600, 3375, 2775));
     frame->setFont(designFont("MS Sans Serif", 15));
     setBackground(frame, palette::kDarkRed);
     setTextColour(frame, palette::kGreen);
 
-    QPushButton* set = designButton(this, "Command1", twipsRect(960, 3600, 2055, 495), "TACTICS SET");
+    QPushButton* set = designButton(inside(), "Command1", twipsRect(960, 3600, 2055, 495), "TACTICS SET");
     set->setDefault(true);
     connect(set, &QPushButton::clicked, this, &TacticsDialog::store);
 
@@ -53,11 +53,12 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
         setTextColour(option, palette::kYellow);
         option->setChecked(match.tactic == choice.tactic);
     }
+    tabToChecked(m_options);
 
     // "TACTICS SET" is made before the options, so it leads the tab order and holds the focus
     // when the dialog opens: Enter or Space confirms at once.
     set->setFocus();
-    placeWindow(this, 3120, 1725, 4140, 4350);
+    place(3120, 1725, 4140, 4350);
 }
 
 void TacticsDialog::store()

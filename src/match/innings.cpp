@@ -119,7 +119,9 @@ void MatchRules::setUpInnings(int side)
         m.bowlruns[k] = 0;
         m.bowlwkts[k] = 0;
     }
+    // The fall of wickets is emptied and hidden before the opening bowler is asked for.
     m.fow = {};
+    m.wickets = 0;
     m.batteamname = m_sides.sidename[m.batside];
     m.bowlteamname = m_sides.sidename[m.bowlside];
     m.batteamruns = m.sidetotal[m.batside];
@@ -134,7 +136,6 @@ void MatchRules::setUpInnings(int side)
     m.bowlerchosen = false;
     m.innruns = 0;
     m.innovrs = 1;
-    m.wickets = 0;
     m.overruns = 0;
     InningsRecord& record = currentInnings();
     record.side = m.batside;

@@ -24,4 +24,10 @@ public:
     virtual bool confirm(const std::string& text, const std::string& title) = 0;
 };
 
+// Exit, from either main window: true when confirmed.
+inline bool confirmExit(MatchDialogs& dialogs)
+{
+    return dialogs.confirm("Exit TAVELORN?", "Exit");
+}
+
 } // namespace tavelorn

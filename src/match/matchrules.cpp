@@ -49,7 +49,7 @@ bool MatchRules::newTest()
 
 bool MatchRules::exitGame()
 {
-    return m_dialogs.confirm("Exit TAVELORN?", "Exit");
+    return confirmExit(m_dialogs);
 }
 
 void MatchRules::changeEnds()

@@ -10,9 +10,11 @@
 #include "scorecard/scorecardwindow.h"
 #include "teams/playerpopup.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tavelorn {
 
@@ -50,6 +52,8 @@ void MatchWindow::connectControls()
     for (int k = 1; k <= kBowlers; ++k)
         connectCommand(
             m_bowling[k].name, &ClickLabel::clicked, this, [this, k] { openPlayerPopup(PopMode::Bowl, k); });
+    auto* exit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(exit, &QShortcut::activated, this, &MatchWindow::exitGame);
 }
 
 void MatchWindow::refresh()
@@ -139,6 +143,14 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
     }
     CommandGate::run(
         [this] { play(m_state.match.visible.start ? &MatchRules::beginTest : &MatchRules::bowl); });
+}
+
+// Closing the window from its frame would end the Test, so it asks Exit's question first: OK
+// ends the program, Cancel plays on.
+void MatchWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    exitGame();
 }
 
 void MatchWindow::openPlayerPopup(PopMode mode, int index)

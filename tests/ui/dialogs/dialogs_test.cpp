@@ -1,3 +1,4 @@
+#include "app/design.h"
 #include "controls.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/choosebowlerdialog.h"
@@ -67,6 +68,8 @@ private slots:
     void weatherNamesTheCause();
     void aboutBoxShowsNameAndVersionWithoutFrame();
     void onlyTheButtonClosesADialog();
+    void titleBarShowsTheWholeCaptionAndNoButtons();
+    void keyboardStartsOnTheCheckedOption();
 };
 
 void DialogsTest::chooseBowlerListsTheFieldingSide()
@@ -305,6 +308,70 @@ void DialogsTest::onlyTheButtonClosesADialog()
         click(dialog.get(), button);
         QVERIFY2(!dialog->isVisible(), qPrintable(name + " stays open after its button"));
     }
+}
+
+// The window system draws no frame, whose buttons some window managers add whatever the window
+// asks; the dialog's own title bar shows its caption uncut, and the window has its outer size.
+void DialogsTest::titleBarShowsTheWholeCaptionAndNoButtons()
+{
+    GameState state = testSides();
+    state.match.bowlside = 2;
+    const std::pair<QRect, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
+        {twipsRect(4830, 3795, 2295, 1905), [&] { return std::make_unique<ChooseBowlerDialog>(state); }},
+        {twipsRect(3120, 1725, 4140, 4350),
+            [&] { return std::make_unique<TacticsDialog>(state.match, state.sides); }},
+        {twipsRect(3945, 1800, 4185, 4185), [&] { return std::make_unique<MatchLengthDialog>(state.match); }},
+        {twipsRect(2805, 2595, 3960, 2505),
+            [] { return std::make_unique<WeatherDialog>(WeatherCause::Rain); }},
+    };
+    for (const auto& [outer, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog = make();
+        const QString name = dialog->objectName();
+        dialog->show();
+        QVERIFY2(dialog->windowFlags() & Qt::FramelessWindowHint, qPrintable(name));
+        auto* bar = child<QLabel>(dialog.get(), "titlebar");
+        QCOMPARE(bar->text(), dialog->windowTitle());
+        QVERIFY2(
+            bar->fontMetrics().horizontalAdvance(bar->text()) + bar->indent() <= bar->contentsRect().width(),
+            qPrintable(name + " cuts its caption"));
+        QCOMPARE(dialog->frameGeometry().topLeft(), outer.topLeft());
+        // Grown only where a control would not show whole.
+        QCOMPARE(dialog->width(), outer.width());
+        QVERIFY2(dialog->height() >= outer.height(), qPrintable(name));
+        const QWidget* inside = child(dialog.get(), "inside");
+        QVERIFY2(inside->geometry().top() >= bar->geometry().bottom(), qPrintable(name));
+        for (const QWidget* control : inside->findChildren<QWidget*>())
+            QVERIFY2(
+                inside->rect().contains(control->geometry()), qPrintable(name + " " + control->objectName()));
+    }
+}
+
+// Space on the focused option must not change the choice, and Tab into the options lands on the
+// one checked.
+void DialogsTest::keyboardStartsOnTheCheckedOption()
+{
+    MatchState match;
+    match.matchdays = 0;
+    MatchLengthDialog length(match);
+    length.show();
+    QVERIFY(QTest::qWaitForWindowActive(&length));
+    QCOMPARE(QApplication::focusWidget(), child(&length, "Option3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(match.matchdays, 5);
+    QVERIFY(!length.isVisible());
+
+    GameState state = testSides();
+    state.match.tactic = Tactic::Defensive;
+    TacticsDialog tactics(state.match, state.sides);
+    tactics.show();
+    QVERIFY(QTest::qWaitForWindowActive(&tactics));
+    QCOMPARE(QApplication::focusWidget(), child(&tactics, "Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child(&tactics, "Option3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(state.match.tactic, Tactic::Defensive);
 }
 
 QTEST_MAIN(DialogsTest)

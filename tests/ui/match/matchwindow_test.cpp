@@ -1,4 +1,5 @@
 #include "app/design.h"
+#include "app/modalguard.h"
 #include "controls.h"
 #include "dialogs/choosebowlerdialog.h"
 #include "dialogs/tacticsdialog.h"
@@ -189,6 +190,7 @@ private slots:
     void quickPlayStopsAtTheNextWicketMidOver();
     void quickPlayStopsAfterTenMoreOvers();
     void endOfInningsStartsTheNextInnings();
+    void fallOfWicketsIsHiddenBehindTheNextInningsBowlerDialog();
     void endOfTestShowsTheResult();
     void scorecardOpensOnceAndNewTestClosesIt();
     void questionsAnsweredNoChangeNothing_data();
@@ -200,6 +202,9 @@ private slots:
     void nameOnTheCardsOpensThePlayerPopup_data();
     void nameOnTheCardsOpensThePlayerPopup();
     void spaceAndEnterPressTheButtonShown();
+    void frameCloseAndCtrlQAskExitsQuestion_data();
+    void frameCloseAndCtrlQAskExitsQuestion();
+    void aWindowMinimisedUnderADialogComesBack();
 
 private:
     int m_failures = 0;
@@ -510,6 +515,43 @@ void MatchWindowTest::endOfInningsStartsTheNextInnings()
     QVERIFY(screen.random.exhausted());
 }
 
+void MatchWindowTest::fallOfWicketsIsHiddenBehindTheNextInningsBowlerDialog()
+{
+    Screen screen(true);
+    const auto pickBowler = [](const char* entry) {
+        whenModal<ChooseBowlerDialog>([entry](ChooseBowlerDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QLabel*>(entry), Qt::LeftButton);
+        });
+    };
+    pickBowler("bowlchoice1");
+    screen.click("Command2");
+    for (int wicket = 1; wicket <= kWickets; ++wicket) {
+        if (wicket == 7) {
+            pickBowler("bowlchoice2");
+            screen.random.then(0, 600);
+            screen.bowl();
+        }
+        screen.bowled();
+    }
+    QVERIFY(screen.shown("Label5"));
+    QVERIFY(screen.shown("fow10"));
+
+    QStringList shownBehind;
+    whenModal<ChooseBowlerDialog>([&](ChooseBowlerDialog* dialog) {
+        for (int w = 1; w <= kWickets; ++w) {
+            const QString name = QString("fow%1").arg(w);
+            if (screen.shown(qPrintable(name)))
+                shownBehind << name + "=" + screen.text(qPrintable(name));
+        }
+        QTest::mouseClick(dialog->findChild<QLabel*>("bowlchoice3"), Qt::LeftButton);
+    });
+    screen.click("Label5");
+    QTest::qWait(50);
+    QCOMPARE(shownBehind, QStringList());
+    QCOMPARE(screen.state.match.curbowler, 3);
+    QVERIFY(screen.random.exhausted());
+}
+
 void MatchWindowTest::endOfTestShowsTheResult()
 {
     // North 0 and 0, South 4: South wins by an innings and 4 runs.
@@ -778,6 +820,60 @@ void MatchWindowTest::spaceAndEnterPressTheButtonShown()
     QCOMPARE(screen.text("innball"), "3");
     QCOMPARE(screen.text("batruns1"), "10");
     QVERIFY(screen.random.exhausted());
+}
+
+void MatchWindowTest::frameCloseAndCtrlQAskExitsQuestion_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("frame close, OK") << "close" << true;
+    QTest::newRow("frame close, Cancel") << "close" << false;
+    QTest::newRow("Ctrl+Q, OK") << "Ctrl+Q" << true;
+    QTest::newRow("Ctrl+Q, Cancel") << "Ctrl+Q" << false;
+}
+
+// The window stays either way: on OK the program ends, and takes it along.
+void MatchWindowTest::frameCloseAndCtrlQAskExitsQuestion()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, confirmed);
+    Screen screen;
+    screen.click("Command2");
+    QSignalSpy exited(screen.window.get(), &MatchWindow::exitConfirmed);
+    screen.dialogs.answers = {confirmed};
+    if (way == "close") {
+        QVERIFY(!screen.window->close());
+    } else {
+        screen.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window.get()));
+        QTest::keyClick(screen.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    }
+    QCOMPARE(screen.dialogs.questions.size(), size_t(1));
+    QCOMPARE(exited.size(), confirmed ? 1 : 0);
+    QVERIFY(screen.window->isVisible());
+    QVERIFY(screen.shown("Command3"));
+}
+
+void MatchWindowTest::aWindowMinimisedUnderADialogComesBack()
+{
+    ModalGuard guard;
+    qApp->installEventFilter(&guard);
+    Screen screen;
+    bool minimisedUnderTheDialog = false;
+    whenModal<TacticsDialog>([&](TacticsDialog* dialog) {
+        screen.window->showMinimized();
+        minimisedUnderTheDialog = screen.window->isMinimized();
+        QTRY_VERIFY(!screen.window->isMinimized());
+        dialog->findChild<QPushButton*>("Command1")->click();
+    });
+    screen.menu("tactics");
+    QVERIFY(minimisedUnderTheDialog);
+    QVERIFY(!screen.window->isMinimized());
+
+    // With no dialog up, the player may minimise the window.
+    screen.window->showMinimized();
+    QTest::qWait(20);
+    QVERIFY(screen.window->isMinimized());
 }
 
 QTEST_MAIN(MatchWindowTest)

@@ -145,31 +145,62 @@ void ProgramTest::newTestReopensAnEmptyTeamSelection()
 void ProgramTest::theProgramEndsOnExitOrWhenAMainWindowIsClosed_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::newRow("team selection closed") << "close crick11";
-    QTest::newRow("match screen closed") << "close crick10";
-    QTest::newRow("Exit confirmed") << "exit";
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("team selection closed") << "close crick11" << true;
+    QTest::newRow("Ctrl+Q on team selection, OK") << "Ctrl+Q crick11" << true;
+    QTest::newRow("Ctrl+Q on team selection, Cancel") << "Ctrl+Q crick11" << false;
+    QTest::newRow("match screen closed, OK") << "close crick10" << true;
+    QTest::newRow("match screen closed, Cancel") << "close crick10" << false;
+    QTest::newRow("Exit confirmed") << "exit" << true;
 }
 
+// Team selection closes at once, as no Test is lost; the match screen and Ctrl+Q ask Exit's
+// question first.
 void ProgramTest::theProgramEndsOnExitOrWhenAMainWindowIsClosed()
 {
     QFETCH(QString, way);
+    QFETCH(bool, confirmed);
     m_state = GameState{};
     Program program(m_state, m_random);
     QSignalSpy finished(&program, &Program::finished);
     program.start();
 
+    QString asked;
+    const auto answerExit = [&asked, confirmed] {
+        testing::whenModal<QMessageBox>([&asked, confirmed](QMessageBox* box) {
+            asked = box->windowTitle() + ": " + box->text();
+            box->button(confirmed ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+    };
+    QWidget* stays = nullptr;
     if (way == "close crick11") {
         QVERIFY(shownWindow<TeamSelectionWindow>()->close());
+    } else if (way == "Ctrl+Q crick11") {
+        stays = shownWindow<TeamSelectionWindow>();
+        testing::bringToFront(stays);
+        answerExit();
+        QTest::keyClick(stays, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(asked, "Exit: Exit TAVELORN?");
     } else {
         MatchWindow* match = playToTheMatchScreen();
         QVERIFY(match != nullptr);
         QCOMPARE(finished.count(), 0);
-        if (way == "exit")
+        stays = match;
+        if (way == "exit") {
             emit match->exitConfirmed();
-        else
-            QVERIFY(match->close());
+        } else {
+            answerExit();
+            QVERIFY(!match->close());
+            QCOMPARE(asked, "Exit: Exit TAVELORN?");
+        }
     }
-    QTRY_COMPARE(finished.count(), 1);
+    if (confirmed) {
+        QTRY_COMPARE(finished.count(), 1);
+    } else {
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(stays->isVisible());
+    }
 }
 
 // A Test played to the end, its card saved as a PDF, a New Test and the program closed: the PDF is
