@@ -23,6 +23,23 @@ double characterCount(std::string_view text)
     return count;
 }
 
+// How much of `text` to write from `x` before the right edge: all of it when it fits, else up to
+// and with the last blank that leaves the words before it inside; 0 when not even the first
+// word fits.
+std::size_t fittingPart(std::string_view text, double x, const TextMetrics& metrics, double rightEdge)
+{
+    if (x + metrics.width(text) <= rightEdge + kSlack)
+        return text.size();
+    std::size_t fits = 0;
+    for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
+         blank = text.find(' ', blank + 1)) {
+        if (x + metrics.width(text.substr(0, blank)) > rightEdge + kSlack)
+            break;
+        fits = blank + 1;
+    }
+    return fits;
+}
+
 } // namespace
 
 CardItem at(int column, std::string text)
@@ -48,22 +65,45 @@ TextMetrics characterMetrics()
     return {1, characterCount};
 }
 
-CardLayout layOut(const CardLines& lines, const TextMetrics& metrics)
+CardLayout layOut(const CardLines& lines, const TextMetrics& metrics, double rightEdge)
 {
     CardLayout layout;
     int row = 0;
     for (const CardLine& line : lines) {
         double x = 0;
-        for (const CardItem& item : line) {
+        double indent = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const CardItem& item = line[i];
             if (item.column > 0) {
                 const double target = (item.column - 1) * metrics.averageWidth;
                 if (x > target + kSlack)
                     ++row;
                 x = target;
             }
-            if (!item.text.empty())
-                layout.pieces.push_back({row, x, item.text});
-            x += metrics.width(item.text);
+            if (i == 0)
+                indent = x;
+            std::string_view text = item.text;
+            while (!text.empty()) {
+                std::size_t part = fittingPart(text, x, metrics, rightEdge);
+                if (part == 0 && x > indent + kSlack) {
+                    ++row;
+                    x = indent;
+                    continue;
+                }
+                // A word wider than the whole line is written whole.
+                if (part == 0) {
+                    const std::size_t blank = text.find(' ');
+                    part = blank == std::string_view::npos ? text.size() : blank + 1;
+                }
+                const std::string_view piece = text.substr(0, part);
+                layout.pieces.push_back({row, x, std::string(piece)});
+                x += metrics.width(piece);
+                text.remove_prefix(part);
+                if (!text.empty()) {
+                    ++row;
+                    x = indent;
+                }
+            }
         }
         ++row;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,10 @@ struct CardLayout {
 
 // Places the lines in `metrics`' font. A move to a column the print position has already
 // passed goes on at that column one row down, so a long name pushes the rest of its line under.
-CardLayout layOut(const CardLines& lines, const TextMetrics& metrics);
+// Text that would pass `rightEdge` goes on in the same way one row down, at the column where its
+// line began, breaking after a blank so that no word is split: no line is cut at the edge.
+CardLayout layOut(const CardLines& lines, const TextMetrics& metrics,
+    double rightEdge = std::numeric_limits<double>::infinity());
 
 // The lines laid out one character a column, every row ended by a newline.
 std::string plainText(const CardLines& lines);

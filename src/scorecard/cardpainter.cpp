@@ -65,7 +65,7 @@ void paintRows(QPainter& painter, const CardLayout& layout, int first, int count
 // One print job on a painter that has begun on `printer`, page after page.
 bool paintJob(QPainter& painter, QPrinter& printer, const CardLines& job)
 {
-    const CardLayout layout = layOut(job, fontTextMetrics(painter.font(), &printer));
+    const CardLayout layout = layOut(job, fontTextMetrics(painter.font(), &printer), printer.width());
     const QFontMetricsF metrics(painter.font(), &printer);
     const int rowsPerPage = std::max(1, static_cast<int>(printer.height() / metrics.lineSpacing()));
     for (int first = 0; first < layout.rows; first += rowsPerPage) {
@@ -89,7 +89,9 @@ TextMetrics fontTextMetrics(const QFont& font, const QPaintDevice* device)
 
 void paintCard(QPainter& painter, const CardLines& lines)
 {
-    const CardLayout layout = layOut(lines, fontTextMetrics(painter.font(), painter.device()));
+    // The screen card keeps a column clear at the right, as it stands a column in at the left.
+    const TextMetrics metrics = fontTextMetrics(painter.font(), painter.device());
+    const CardLayout layout = layOut(lines, metrics, painter.device()->width() - metrics.averageWidth);
     paintRows(painter, layout, 0, layout.rows);
 }
 

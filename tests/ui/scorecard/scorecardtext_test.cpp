@@ -1,4 +1,5 @@
 #include "app/gamestate.h"
+#include "scorecard/cardlayout.h"
 #include "scorecard/scorecardtext.h"
 #include "support/testsides.h"
 
@@ -282,6 +283,34 @@ TEST(CardLayout, ColumnsAreAverageWidthsApartAndTextsTakeTheirOwnWidth)
     };
     EXPECT_EQ(layout.pieces, expected);
     EXPECT_EQ(layout.rows, 6);
+}
+
+// The longest line a card holds is the fall of ten wickets at five-digit scores. Past the right
+// edge a line goes on where it began, one row down, breaking after a blank.
+TEST(CardLayout, TextPastTheRightEdgeGoesOnWhereItsLineBegan)
+{
+    std::string fow = "FOW: ";
+    for (int w = 1; w <= kWickets; ++w)
+        fow += std::to_string(w) + "-32767, ";
+    const struct Case {
+        const char* name;
+        CardLine line;
+        double rightEdge;
+        std::vector<PlacedText> expected;
+    } cases[] = {
+        {"the longest fall of wickets", {at(2, fow)}, 40,
+            {{0, 1, "FOW: 1-32767, 2-32767, 3-32767, "}, {1, 1, "4-32767, 5-32767, 6-32767, 7-32767, "},
+                {2, 1, "8-32767, 9-32767, 10-32767, "}}},
+        {"a line that ends at the edge", {then("ab cd")}, 5, {{0, 0, "ab cd"}}},
+        {"the text after a column", {then("Extras"), at(30, "12 runs")}, 33,
+            {{0, 0, "Extras"}, {0, 29, "12 "}, {1, 0, "runs"}}},
+        {"a word wider than the line", {then("abcdefgh ij")}, 4, {{0, 0, "abcdefgh "}, {1, 0, "ij"}}},
+    };
+    for (const Case& c : cases) {
+        const CardLayout layout = layOut({c.line}, characterMetrics(), c.rightEdge);
+        EXPECT_EQ(layout.pieces, c.expected) << c.name;
+        EXPECT_EQ(layout.rows, c.expected.back().row + 1) << c.name;
+    }
 }
 
 } // namespace

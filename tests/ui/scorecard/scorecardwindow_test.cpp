@@ -109,6 +109,7 @@ private slots:
     void toScreenCyclesThroughTheInnings_data();
     void toScreenCyclesThroughTheInnings();
     void cardIsPaintedOnTheSurfaceFromTheTopLeft();
+    void longestLineIsNotCutAtTheRightEdge();
     void closingStartsAgainAtTheFirstInnings();
     void toPrinterSavesBothJobsAsOnePdf();
     void toPrinterSaysSoWhenThePdfCannotBeWritten();
@@ -214,6 +215,23 @@ void ScorecardWindowTest::cardIsPaintedOnTheSurfaceFromTheTopLeft()
     QCOMPARE(window.grab().toImage(), first);
     click(window, "Command1");
     QVERIFY(window.grab().toImage() != first);
+}
+
+// Ten wickets at five-digit scores, possible in a Test without a limit, make the longest line of
+// any card; it wraps, and nothing is drawn at the window's right edge.
+void ScorecardWindowTest::longestLineIsNotCutAtTheRightEdge()
+{
+    GameState state = playedTest(kFourInnings);
+    InningsRecord& first = state.match.innings[1];
+    first.fowcount = kWickets;
+    first.fowruns.fill(32767);
+    ScorecardWindow window(state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    click(window, "Command1");
+    const QImage card = window.grab().toImage();
+    QCOMPARE(cardInk(card, card.width() - 4), 0);
+    QVERIFY(cardInk(card) > 500);
 }
 
 void ScorecardWindowTest::closingStartsAgainAtTheFirstInnings()
