@@ -1,7 +1,7 @@
 #include "app/program.h"
 
+#include "dialogs/screendialogs.h"
 #include "match/matchwindow.h"
-#include "match/screendialogs.h"
 #include "teams/teamselectionwindow.h"
 
 #include <QCoreApplication>

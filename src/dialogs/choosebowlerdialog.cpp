@@ -1,22 +1,20 @@
 #include "dialogs/choosebowlerdialog.h"
 
+#include "app/clicklabel.h"
 #include "app/design.h"
-#include "app/gamestate.h"
 #include "app/palette.h"
-#include "match/clicklabel.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
 
 namespace tavelorn {
 
-ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
-    : FixedDialog(parent, "WHOBOWLS", "CHOOSE BOWLER"), m_curbowler(state.match.curbowler)
+ChooseBowlerDialog::ChooseBowlerDialog(const QStringList& names, int curbowler, QWidget* parent)
+    : FixedDialog(parent, "WHOBOWLS", "CHOOSE BOWLER"), m_curbowler(curbowler)
 {
     setBackground(this, palette::kLightGreen);
-    const int side = state.match.bowlside;
     for (int k = 1; k <= kBowlers; ++k) {
-        const QString caption = QString::fromStdString(state.sides.sidebowl[side][k]);
+        const QString caption = names.value(k - 1);
         m_names[k] = caption;
         ClickLabel* entry = designLabel<ClickLabel>(inside(), QString("bowlchoice%1").arg(k),
             twipsRect(120, 120 + 360 * (k - 1), 2055, 255), caption);
@@ -25,8 +23,12 @@ ChooseBowlerDialog::ChooseBowlerDialog(const GameState& state, QWidget* parent)
         setBackground(entry, palette::kLightYellow);
         setTextColour(entry, Qt::black);
         setSingleBorder(entry);
-        entry->setAccessibleName(caption);
+        entry->setFocusPolicy(Qt::StrongFocus);
+        entry->setToolTip(QString("Choose this bowler: click, key %1, or Space or Enter when marked").arg(k));
         connect(entry, &ClickLabel::clicked, this, [this, k] { choose(k); });
+        // The focus starts on the first bowler who may bowl.
+        if (focusWidget() == nullptr && k != m_curbowler)
+            entry->setFocus();
     }
     place(4830, 3795, 2295, 1905);
 }
@@ -47,6 +49,10 @@ void ChooseBowlerDialog::choose(int k)
 
 void ChooseBowlerDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    }
     const int k = event->key() - Qt::Key_0;
     if (k >= 1 && k <= kBowlers && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         choose(k);

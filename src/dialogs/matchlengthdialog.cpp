@@ -31,8 +31,7 @@ constexpr int kFiveDays = 2;
 
 } // namespace
 
-MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
-    : FixedDialog(parent, "GETDAYS", "LENGTH OF MATCH"), m_match(match)
+MatchLengthDialog::MatchLengthDialog(QWidget* parent) : FixedDialog(parent, "GETDAYS", "LENGTH OF MATCH")
 {
     setBackground(this, palette::kDarkGrey);
 
@@ -56,15 +55,14 @@ MatchLengthDialog::MatchLengthDialog(MatchState& match, QWidget* parent)
 
     QPushButton* ok = designButton(inside(), "Command1", twipsRect(1560, 3480, 975, 495), "OK");
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &MatchLengthDialog::store);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     place(3945, 1800, 4185, 4185);
 }
 
-void MatchLengthDialog::store()
+int MatchLengthDialog::days() const
 {
-    m_match.matchdays = kLengths[m_options->checkedId()].days;
-    accept();
+    return kLengths[m_options->checkedId()].days;
 }
 
 } // namespace tavelorn

@@ -6,18 +6,16 @@ class QButtonGroup;
 
 namespace tavelorn {
 
-struct MatchState;
-
-// GETDAYS: asks the length of the Test and stores it in `matchdays` on OK, the only way out.
+// GETDAYS: asks the length of the Test; OK is the only way out.
 class MatchLengthDialog : public FixedDialog {
     Q_OBJECT
 public:
-    explicit MatchLengthDialog(MatchState& match, QWidget* parent = nullptr);
+    explicit MatchLengthDialog(QWidget* parent = nullptr);
+
+    // The days chosen: 3, 4 or 5, or kNoLimitDays.
+    int days() const;
 
 private:
-    void store();
-
-    MatchState& m_match;
     QButtonGroup* m_options;
 };
 

@@ -28,13 +28,12 @@ constexpr Choice kChoices[] = {
 
 } // namespace
 
-TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget* parent)
-    : FixedDialog(parent, "TACTICBOX", "TACTICS"), m_match(match)
+TacticsDialog::TacticsDialog(Tactic tactic, const QString& side, QWidget* parent)
+    : FixedDialog(parent, "TACTICBOX", "TACTICS")
 {
     setBackground(this, palette::kDarkRed);
 
-    // Before START no side is batting, and the frame's title reads empty.
-    auto* frame = new QGroupBox(QString::fromStdString(sides.sidename[match.batside]), inside());
+    auto* frame = new QGroupBox(side, inside());
     frame->setObjectName("Frame1");
     frame->setGeometry(twipsRect(360, 600, 3375, 2775));
     frame->setFont(designFont("MS Sans Serif", 15));
@@ -43,7 +42,7 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
 
     QPushButton* set = designButton(inside(), "Command1", twipsRect(960, 3600, 2055, 495), "TACTICS SET");
     set->setDefault(true);
-    connect(set, &QPushButton::clicked, this, &TacticsDialog::store);
+    connect(set, &QPushButton::clicked, this, &QDialog::accept);
 
     m_options = new QButtonGroup(this);
     int number = 0;
@@ -51,7 +50,7 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
         QRadioButton* option = addOption(frame, m_options, ++number, choice.caption,
             twipsRect(120, choice.top, choice.width, 375), palette::kDarkRed);
         setTextColour(option, palette::kYellow);
-        option->setChecked(match.tactic == choice.tactic);
+        option->setChecked(tactic == choice.tactic);
     }
     tabToChecked(m_options);
 
@@ -61,10 +60,9 @@ TacticsDialog::TacticsDialog(MatchState& match, const SideTables& sides, QWidget
     place(3120, 1725, 4140, 4350);
 }
 
-void TacticsDialog::store()
+Tactic TacticsDialog::chosen() const
 {
-    m_match.tactic = kChoices[m_options->checkedId()].tactic;
-    accept();
+    return kChoices[m_options->checkedId()].tactic;
 }
 
 } // namespace tavelorn

@@ -6,19 +6,18 @@ class QButtonGroup;
 
 namespace tavelorn {
 
-struct MatchState;
-struct SideTables;
+enum class Tactic;
 
-// TACTICBOX: how the side batting plays, stored in `tactic` by "TACTICS SET", the only way out.
+// TACTICBOX: how `side`, now batting, plays; opens on `tactic`. "TACTICS SET" is the only way out.
 class TacticsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    TacticsDialog(MatchState& match, const SideTables& sides, QWidget* parent = nullptr);
+    TacticsDialog(Tactic tactic, const QString& side, QWidget* parent = nullptr);
+
+    // The tactic selected when "TACTICS SET" was clicked.
+    Tactic chosen() const;
 
 private:
-    void store();
-
-    MatchState& m_match;
     QButtonGroup* m_options;
 };
 

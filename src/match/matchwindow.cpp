@@ -1,12 +1,13 @@
 #include "match/matchwindow.h"
 
+#include "app/clicklabel.h"
 #include "app/commandgate.h"
 #include "app/design.h"
+#include "app/valuefield.h"
 #include "dialogs/aboutbox.h"
+#include "dialogs/screendialogs.h"
 #include "dialogs/tacticsdialog.h"
-#include "match/clicklabel.h"
 #include "match/matchtext.h"
-#include "match/screendialogs.h"
 #include "scorecard/scorecardwindow.h"
 #include "teams/playerpopup.h"
 
@@ -64,10 +65,10 @@ void MatchWindow::refresh()
     // Until START every value field is empty.
     const bool begun = m.batside != 0;
     const auto text = [begun](QLabel* label, const std::string& value) {
-        label->setText(begun ? QString::fromStdString(value) : QString());
+        showValue(label, begun ? QString::fromStdString(value) : QString());
     };
     const auto number
-        = [begun](QLabel* label, int value) { label->setText(begun ? QString::number(value) : QString()); };
+        = [begun](QLabel* label, int value) { showValue(label, begun ? QString::number(value) : QString()); };
 
     text(m_batteamname, m.batteamname);
     number(m_batteamruns, m.batteamruns);
@@ -106,10 +107,10 @@ void MatchWindow::refresh()
     text(m_catch, commentaryCatch(m));
     text(m_runsplay, outcomeText(m_state));
 
-    m_winteam->setText(QString::fromStdString(m.WINTEAM));
-    m_winsby->setText(QString::fromStdString(m.WINSBY));
-    m_winqty->setText(QString::fromStdString(m.WINQTY));
-    m_wintype->setText(QString::fromStdString(m.WINTYPE));
+    showValue(m_winteam, QString::fromStdString(m.WINTEAM));
+    showValue(m_winsby, QString::fromStdString(m.WINSBY));
+    showValue(m_winqty, QString::fromStdString(m.WINQTY));
+    showValue(m_wintype, QString::fromStdString(m.WINTYPE));
 
     m_start->setVisible(shown.start);
     m_bowl->setVisible(shown.bowl);
@@ -177,8 +178,11 @@ void MatchWindow::showScorecard()
 
 void MatchWindow::openTactics()
 {
-    TacticsDialog dialog(m_state.match, m_state.sides, this);
+    // Before START no side is batting, and the frame's title reads empty.
+    TacticsDialog dialog(
+        m_state.match.tactic, QString::fromStdString(m_state.sides.sidename[m_state.match.batside]), this);
     dialog.exec();
+    m_state.match.tactic = dialog.chosen();
 }
 
 void MatchWindow::declare()

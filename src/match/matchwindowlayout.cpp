@@ -1,9 +1,10 @@
 #include "match/matchwindow.h"
 
+#include "app/clicklabel.h"
 #include "app/commandgate.h"
 #include "app/design.h"
 #include "app/palette.h"
-#include "match/clicklabel.h"
+#include "app/valuefield.h"
 
 #include <QAction>
 #include <QLabel>
@@ -148,9 +149,11 @@ void MatchWindow::buildCards()
         row.runs = dress(designLabel(area, indexed("batruns", i), twipsRect(1920, top, 495, 255)), field);
         row.balls = dress(designLabel(area, indexed("batballs", i), twipsRect(2520, top, 495, 255)), field);
         row.stat = dress(designLabel(area, indexed("batstat", i), twipsRect(3120, top, 615, 255)), stat);
-        row.name->setAccessibleName(QString("Batsman %1").arg(i));
-        row.runs->setAccessibleName(QString("Runs of batsman %1").arg(i));
-        row.balls->setAccessibleName(QString("Balls faced by batsman %1").arg(i));
+        nameValueField(row.name, QString("Batsman %1").arg(i));
+        nameValueField(row.runs, QString("Runs of batsman %1").arg(i));
+        nameValueField(row.balls, QString("Balls faced by batsman %1").arg(i));
+        nameValueField(row.stat, QString("Batsman %1 is").arg(i));
+        row.name->setToolTip("Show the player's average");
     }
 
     dress(designLabel(area, "Label13", twipsRect(5400, 3120, 1695, 255), "BOWLER"), heading);
@@ -167,7 +170,12 @@ void MatchWindow::buildCards()
         row.maidens = dress(designLabel(area, indexed("bowlmdns", k), twipsRect(7800, top, 375, 255)), field);
         row.runs = dress(designLabel(area, indexed("bowlruns", k), twipsRect(8280, top, 495, 255)), field);
         row.wickets = dress(designLabel(area, indexed("bowlwkts", k), twipsRect(8880, top, 495, 255)), field);
-        row.name->setAccessibleName(QString("Bowler %1").arg(k));
+        nameValueField(row.name, QString("Bowler %1").arg(k));
+        nameValueField(row.overs, QString("Overs of bowler %1").arg(k));
+        nameValueField(row.maidens, QString("Maidens of bowler %1").arg(k));
+        nameValueField(row.runs, QString("Runs off bowler %1").arg(k));
+        nameValueField(row.wickets, QString("Wickets of bowler %1").arg(k));
+        row.name->setToolTip("Show the player's average");
     }
 }
 
@@ -198,24 +206,35 @@ void MatchWindow::buildPlayLine()
         button->setGeometry(twipsRect(8040, 6000, 1095, 495));
         button->setFont(designFont("MS Sans Serif", 9.75));
     }
-    m_start->setAccessibleDescription("Begin the Test");
-    m_bowl->setAccessibleDescription("Bowl the next ball");
+    // A tooltip is also what a screen reader gives as the control's description.
+    m_start->setToolTip("Begin the Test (Space or Enter)");
+    m_bowl->setToolTip("Bowl the next ball (Space or Enter)");
+    m_endOfInnings->setToolTip("Close the innings");
+    m_fallOfWickets->setToolTip("Quick play: to the next wicket, at most 10 overs");
+    m_endOfTest->setToolTip("Show the scorecard");
 
-    m_batteamname->setAccessibleName("Batting side");
-    m_batteamruns->setAccessibleName("Batting side's total");
-    m_bowlteamname->setAccessibleName("Bowling side");
-    m_bowlteamruns->setAccessibleName("Bowling side's total");
-    m_daynbr->setAccessibleName("Day");
-    m_dayover->setAccessibleName("Over of the day");
-    m_innruns->setAccessibleName("Innings runs");
-    m_innovrs->setAccessibleName("Over of the innings");
-    m_innball->setAccessibleName("Ball of the over");
-    m_bowlplay->setAccessibleName("Bowler of the last ball");
-    m_batplay->setAccessibleName("Batsman of the last ball");
-    m_runsplay->setAccessibleName("Outcome of the last ball");
-    m_endOfInnings->setAccessibleDescription("Close the innings");
-    m_fallOfWickets->setAccessibleDescription("Quick play to the next wicket");
-    m_endOfTest->setAccessibleDescription("Show the scorecard");
+    const std::pair<QLabel*, const char*> fields[] = {
+        {m_batteamname, "Batting side"},
+        {m_batteamruns, "Batting side's total"},
+        {m_bowlteamname, "Bowling side"},
+        {m_bowlteamruns, "Bowling side's total"},
+        {m_daynbr, "Day"},
+        {m_dayover, "Over of the day"},
+        {m_innruns, "Innings runs"},
+        {m_innovrs, "Over of the innings"},
+        {m_innball, "Ball of the over"},
+        {m_bowlplay, "Bowler of the last ball"},
+        {m_batplay, "Batsman of the last ball"},
+        {m_runsplay, "Outcome of the last ball"},
+        {m_winteam, "Winner"},
+        {m_winsby, "Result"},
+        {m_winqty, "Margin"},
+        {m_wintype, "Margin in"},
+    };
+    for (const auto& [field, what] : fields)
+        nameValueField(field, what);
+    for (int w = 1; w <= kWickets; ++w)
+        nameValueField(m_fow[w], QString("Score at wicket %1").arg(w));
 }
 
 void MatchWindow::buildMenu()
@@ -223,19 +242,22 @@ void MatchWindow::buildMenu()
     m_menuBar = new QMenuBar(this);
     QMenu* options = m_menuBar->addMenu("&Options");
     options->setObjectName("Options");
+    options->setToolTipsVisible(true);
     const struct {
         const char* name;
         const char* caption;
+        const char* tip;
         void (MatchWindow::*handler)();
     } items[] = {
-        {"tactics", "&Tactics", &MatchWindow::openTactics},
-        {"declare", "&Declare", &MatchWindow::declare},
-        {"Newtest", "&New Test", &MatchWindow::startNewTest},
-        {"exit", "E&xit", &MatchWindow::exitGame},
+        {"tactics", "&Tactics", "How the side batting plays", &MatchWindow::openTactics},
+        {"declare", "&Declare", "Close the innings in play", &MatchWindow::declare},
+        {"Newtest", "&New Test", "Choose the sides of a new Test", &MatchWindow::startNewTest},
+        {"exit", "E&xit", "Exit TAVELORN (Ctrl+Q)", &MatchWindow::exitGame},
     };
     for (const auto& item : items) {
         QAction* action = options->addAction(item.caption);
         action->setObjectName(item.name);
+        action->setToolTip(item.tip);
         connectCommand(action, &QAction::triggered, this, item.handler);
     }
     QAction* about = m_menuBar->addAction("&About");

@@ -34,11 +34,13 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     auto* toScreenButton = new QPushButton("To Screen", this);
     toScreenButton->setObjectName("Command1");
     toScreenButton->setGeometry(twipsRect(3960, 120, 1695, 375));
+    toScreenButton->setToolTip("Show the next innings");
     connectCommand(toScreenButton, &QPushButton::clicked, this, &ScorecardWindow::toScreen);
 
     auto* toPrinterButton = new QPushButton("To Printer", this);
     toPrinterButton->setObjectName("Command2");
     toPrinterButton->setGeometry(twipsRect(3960, 600, 1695, 375));
+    toPrinterButton->setToolTip("Print the whole card");
     connectCommand(toPrinterButton, &QPushButton::clicked, this, &ScorecardWindow::toPrinter);
     setTabOrder(toScreenButton, toPrinterButton);
 
@@ -57,6 +59,7 @@ ScorecardWindow::ScorecardWindow(const GameState& state, QWidget* parent) : QWid
     connectCommand(copy, &QAction::triggered, this, &ScorecardWindow::copyToClipboard);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    setToolTip("Right-click or Ctrl+C: copy the card as text");
 
     placeWindow(this, 1980, 450, 5790, 6630);
 }
@@ -99,6 +102,8 @@ void ScorecardWindow::toScreen()
 {
     const int inn = m_showninnings + 1;
     m_shown = screenCard(m_state, inn);
+    // Drawn on the surface, the card reaches a screen reader as the window's description.
+    setAccessibleDescription(QString::fromStdString(plainText(m_shown)));
     m_showninnings = inn == kInnings ? 0 : inn;
     update();
 }

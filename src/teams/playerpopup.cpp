@@ -3,6 +3,7 @@
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/palette.h"
+#include "app/valuefield.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,8 +39,11 @@ PlayerPopup::PlayerPopup(const GameState& state, QWidget* parent)
     setModal(true);
     setBackground(this, palette::kDarkRed);
 
-    whiteLabel(this, "batpopname", twipsRect(120, 240, 2295, 375), QString::fromStdString(name));
-    whiteLabel(this, "batpopavg", twipsRect(2520, 240, 615, 375), QString::number(average));
+    nameValueField(
+        whiteLabel(this, "batpopname", twipsRect(120, 240, 2295, 375), QString::fromStdString(name)),
+        "Player");
+    nameValueField(whiteLabel(this, "batpopavg", twipsRect(2520, 240, 615, 375), QString::number(average)),
+        batsman ? "Batting average" : "Bowling average");
 
     QPushButton* ok = designButton(this, "Command1", twipsRect(2520, 960, 495, 375), "OK");
     ok->setDefault(true);

@@ -4,6 +4,7 @@
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/palette.h"
+#include "app/valuefield.h"
 #include "dialogs/matchlengthdialog.h"
 #include "teams/lineuplabel.h"
 #include "teams/storedteams.h"
@@ -113,11 +114,14 @@ TeamSelectionWindow::TeamSelectionWindow(GameState& state, QWidget* parent)
 void TeamSelectionWindow::buildSideLabels()
 {
     m_firstteam = sideLabel(this, "firstteam", 1200);
+    nameValueField(m_firstteam, "Side 1");
     centredLabel(this, "Label2", twipsRect(1320, 1800, 495, 255), "VS");
     m_lastteam = sideLabel(this, "lastteam", 2160);
+    nameValueField(m_lastteam, "Side 2");
 
     m_teamlist = new QListWidget(this);
     m_teamlist->setObjectName("teamlist");
+    m_teamlist->setToolTip("Double-click a team to choose it (Ctrl+Q: Exit)");
     m_teamlist->setGeometry(twipsRect(120, 3120, 3135, 1950));
     m_teamlist->setFont(designFont("MS Sans Serif", 9.75));
     QPalette palette = m_teamlist->palette();
@@ -170,6 +174,8 @@ void TeamSelectionWindow::buildLineupArea()
     for (int p = 1; p <= kBatsmen; ++p) {
         m_batName[p] = nameLabel(QString("lineup%1").arg(p), "batter", p, kNameLeft[0]);
         m_batAvg[p] = avgLabel(QString("luavg%1").arg(p), p, kAvgLeft[0]);
+        nameValueField(m_batName[p], QString("Batsman %1").arg(p));
+        nameValueField(m_batAvg[p], QString("Average of batsman %1").arg(p));
         m_batAvg[p]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         connectCommand(m_batName[p], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Batting, dragged, row); });
@@ -177,12 +183,15 @@ void TeamSelectionWindow::buildLineupArea()
     for (int k = 1; k <= kBowlers; ++k) {
         m_bowlName[k] = nameLabel(QString("bowlrote%1").arg(k), "bowler", k, kNameLeft[1]);
         m_bowlAvg[k] = avgLabel(QString("bravg%1").arg(k), k, kAvgLeft[1]);
+        nameValueField(m_bowlName[k], QString("Bowler %1").arg(k));
+        nameValueField(m_bowlAvg[k], QString("Average of bowler %1").arg(k));
         connectCommand(m_bowlName[k], &LineupLabel::swapRequested, this,
             [this](int dragged, int row) { swapNames(LineupColumn::Bowling, dragged, row); });
     }
 
     m_teamlabel = centredLabel(this, "teamlabel", twipsRect(6600, 3720, 2415, 975));
     m_teamlabel->setFont(designFont("MS Sans Serif", 12));
+    nameValueField(m_teamlabel, "Team on the line-up");
 }
 
 void TeamSelectionWindow::buildButtons()
@@ -210,7 +219,7 @@ void TeamSelectionWindow::chooseTeam()
     m_pickpending = 1;
     m_pickcount = side;
     m_lineup = std::move(*lineup);
-    m_teamlabel->setText(QString::fromStdString(m_lineup.label));
+    showValue(m_teamlabel, QString::fromStdString(m_lineup.label));
     showLineup();
     setLineupShown(true);
 }
@@ -233,21 +242,22 @@ void TeamSelectionWindow::setLineup()
     commitside(m_lineup, side, m_state.sides);
     setLineupShown(false);
     if (side == 1) {
-        m_firstteam->setText(m_teamlabel->text());
+        showValue(m_firstteam, m_teamlabel->text());
         m_pickpending = 0;
     } else {
         // Both sides are set: the list stays but accepts no more choices.
-        m_lastteam->setText(m_teamlabel->text());
+        showValue(m_lastteam, m_teamlabel->text());
         m_selectHint->hide();
         m_done->show();
     }
-    m_teamlabel->clear();
+    showValue(m_teamlabel, {});
 }
 
 void TeamSelectionWindow::done()
 {
-    MatchLengthDialog dialog(m_state.match, this);
+    MatchLengthDialog dialog(this);
     dialog.exec();
+    m_state.match.matchdays = dialog.days();
     m_state.match.tactic = Tactic::Normal;
     emit matchReady();
 }
@@ -255,12 +265,12 @@ void TeamSelectionWindow::done()
 void TeamSelectionWindow::showLineup()
 {
     for (int p = 1; p <= kBatsmen; ++p) {
-        m_batName[p]->setText(QString::fromStdString(m_lineup.bat[p].name));
-        m_batAvg[p]->setText(QString::fromStdString(m_lineup.bat[p].avg));
+        showValue(m_batName[p], QString::fromStdString(m_lineup.bat[p].name));
+        showValue(m_batAvg[p], QString::fromStdString(m_lineup.bat[p].avg));
     }
     for (int k = 1; k <= kBowlers; ++k) {
-        m_bowlName[k]->setText(QString::fromStdString(m_lineup.bowl[k].name));
-        m_bowlAvg[k]->setText(QString::fromStdString(m_lineup.bowl[k].avg));
+        showValue(m_bowlName[k], QString::fromStdString(m_lineup.bowl[k].name));
+        showValue(m_bowlAvg[k], QString::fromStdString(m_lineup.bowl[k].avg));
     }
 }
 

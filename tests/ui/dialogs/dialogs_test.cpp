@@ -29,6 +29,15 @@ template<typename T = QWidget> T* child(QWidget* dialog, const char* name)
     return tavelorn::testing::control<T>(dialog, name);
 }
 
+// The fielding side's bowlers, as WHOBOWLS lists them.
+QStringList bowlerNames(const GameState& state)
+{
+    QStringList names;
+    for (int k = 1; k <= kBowlers; ++k)
+        names << QString::fromStdString(state.sides.sidebowl[state.match.bowlside][k]);
+    return names;
+}
+
 QString text(QWidget* dialog, const char* name)
 {
     return child<QLabel>(dialog, name)->text();
@@ -58,6 +67,7 @@ private slots:
     void chooseBowlerRefusesTheLastOversBowler();
     void chooseBowlerAcceptsAnyoneAtTheStartOfAnInnings();
     void chooseBowlerTakesTheBowlingPositionKeys();
+    void chooseBowlerNamesTakeTheFocus();
     void tacticsPreselectsTheTactic_data();
     void tacticsPreselectsTheTactic();
     void tacticsStoresTheSelectedOption();
@@ -78,7 +88,7 @@ void DialogsTest::chooseBowlerListsTheFieldingSide()
     state.sides.sidebowl[1][5] = "  odd name ";
     for (int side = 1; side <= kSides; ++side) {
         state.match.bowlside = side;
-        ChooseBowlerDialog dialog(state);
+        ChooseBowlerDialog dialog(bowlerNames(state), state.match.curbowler);
         QCOMPARE(dialog.objectName(), "WHOBOWLS");
         QCOMPARE(dialog.windowTitle(), "CHOOSE BOWLER");
         for (int k = 1; k <= kBowlers; ++k) {
@@ -93,7 +103,7 @@ void DialogsTest::chooseBowlerRefusesTheLastOversBowler()
     GameState state = testSides();
     state.match.bowlside = 2;
     state.match.curbowler = 3;
-    ChooseBowlerDialog dialog(state);
+    ChooseBowlerDialog dialog(bowlerNames(state), state.match.curbowler);
     dialog.show();
 
     // Refused every time: each click brings the message, and the dialog stays.
@@ -128,7 +138,7 @@ void DialogsTest::chooseBowlerAcceptsAnyoneAtTheStartOfAnInnings()
     GameState state = testSides();
     state.match.bowlside = 1;
     for (int k = 1; k <= kBowlers; ++k) {
-        ChooseBowlerDialog dialog(state);
+        ChooseBowlerDialog dialog(bowlerNames(state), state.match.curbowler);
         dialog.show();
         click(&dialog, qPrintable(QString("bowlchoice%1").arg(k)));
         QCOMPARE(dialog.chosen(), k);
@@ -141,7 +151,7 @@ void DialogsTest::chooseBowlerTakesTheBowlingPositionKeys()
     GameState state = testSides();
     state.match.bowlside = 2;
     state.match.curbowler = 2;
-    ChooseBowlerDialog dialog(state);
+    ChooseBowlerDialog dialog(bowlerNames(state), state.match.curbowler);
     dialog.show();
 
     QString message;
@@ -155,6 +165,28 @@ void DialogsTest::chooseBowlerTakesTheBowlingPositionKeys()
 
     QTest::keyClick(&dialog, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(dialog.chosen(), 5);
+}
+
+// Tab or the arrows move the focus along the names, starting on the first who may bowl; Space
+// or Enter picks the one marked.
+void DialogsTest::chooseBowlerNamesTakeTheFocus()
+{
+    GameState state = testSides();
+    state.match.bowlside = 2;
+    state.match.curbowler = 1;
+    ChooseBowlerDialog dialog(bowlerNames(state), state.match.curbowler);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), child(&dialog, "bowlchoice2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), child(&dialog, "bowlchoice3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child(&dialog, "bowlchoice4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), child(&dialog, "bowlchoice3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(dialog.chosen(), 3);
+    QVERIFY(!dialog.isVisible());
 }
 
 void DialogsTest::tacticsPreselectsTheTactic_data()
@@ -172,20 +204,20 @@ void DialogsTest::tacticsPreselectsTheTactic()
     QFETCH(QString, selected);
     GameState state = testSides();
     state.match.tactic = tactic;
-    TacticsDialog dialog(state.match, state.sides);
+    TacticsDialog dialog(state.match.tactic, "North");
     for (const char* name : {"Option1", "Option2", "Option3"})
         QCOMPARE(child<QRadioButton>(&dialog, name)->isChecked(), selected == name);
 
     // Confirmed untouched, the tactic stays as it was.
     child<QPushButton>(&dialog, "Command1")->click();
-    QCOMPARE(state.match.tactic, tactic);
+    QCOMPARE(dialog.chosen(), tactic);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void DialogsTest::tacticsStoresTheSelectedOption()
 {
     GameState state = testSides();
-    TacticsDialog dialog(state.match, state.sides);
+    TacticsDialog dialog(state.match.tactic, "North");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), child(&dialog, "Command1"));
@@ -197,22 +229,18 @@ void DialogsTest::tacticsStoresTheSelectedOption()
     choose(&dialog, "Option3");
     choose(&dialog, "Option1");
     QVERIFY(!child<QRadioButton>(&dialog, "Option3")->isChecked());
-    QCOMPARE(state.match.tactic, Tactic::Normal);
     click(&dialog, "Command1");
-    QCOMPARE(state.match.tactic, Tactic::Attacking);
+    QCOMPARE(dialog.chosen(), Tactic::Attacking);
     QVERIFY(!dialog.isVisible());
 }
 
 void DialogsTest::tacticsFrameNamesTheSideBatting()
 {
-    GameState state = testSides();
-    for (int side : {0, 2, 1}) {
-        state.match.batside = side;
-        TacticsDialog dialog(state.match, state.sides);
+    for (const QString& side : {QString(), QString("South")}) {
+        TacticsDialog dialog(Tactic::Normal, side);
         QCOMPARE(dialog.objectName(), "TACTICBOX");
         QCOMPARE(dialog.windowTitle(), "TACTICS");
-        QCOMPARE(
-            child<QGroupBox>(&dialog, "Frame1")->title(), QString::fromStdString(state.sides.sidename[side]));
+        QCOMPARE(child<QGroupBox>(&dialog, "Frame1")->title(), side);
     }
 }
 
@@ -231,9 +259,7 @@ void DialogsTest::matchLengthStoresTheOptionChosen()
 {
     QFETCH(QString, option);
     QFETCH(int, days);
-    MatchState match;
-    match.matchdays = 0;
-    MatchLengthDialog dialog(match);
+    MatchLengthDialog dialog;
     dialog.show();
     QCOMPARE(dialog.objectName(), "GETDAYS");
     QCOMPARE(dialog.windowTitle(), "LENGTH OF MATCH");
@@ -241,9 +267,8 @@ void DialogsTest::matchLengthStoresTheOptionChosen()
     QVERIFY(child<QRadioButton>(&dialog, "Option3")->isChecked());
     if (!option.isEmpty())
         choose(&dialog, qPrintable(option));
-    QCOMPARE(match.matchdays, 0);
     click(&dialog, "Command1");
-    QCOMPARE(match.matchdays, days);
+    QCOMPARE(dialog.days(), days);
     QVERIFY(!dialog.isVisible());
 }
 
@@ -289,9 +314,10 @@ void DialogsTest::onlyTheButtonClosesADialog()
     GameState state = testSides();
     state.match.bowlside = 2;
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-        {"bowlchoice1", [&] { return std::make_unique<ChooseBowlerDialog>(state); }},
-        {"Command1", [&] { return std::make_unique<TacticsDialog>(state.match, state.sides); }},
-        {"Command1", [&] { return std::make_unique<MatchLengthDialog>(state.match); }},
+        {"bowlchoice1",
+            [&] { return std::make_unique<ChooseBowlerDialog>(bowlerNames(state), state.match.curbowler); }},
+        {"Command1", [&] { return std::make_unique<TacticsDialog>(state.match.tactic, "North"); }},
+        {"Command1", [&] { return std::make_unique<MatchLengthDialog>(); }},
         {"Command1", [] { return std::make_unique<WeatherDialog>(WeatherCause::Rain); }},
         {"Command1", [] { return std::make_unique<AboutBox>(); }},
     };
@@ -317,10 +343,11 @@ void DialogsTest::titleBarShowsTheWholeCaptionAndNoButtons()
     GameState state = testSides();
     state.match.bowlside = 2;
     const std::pair<QRect, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-        {twipsRect(4830, 3795, 2295, 1905), [&] { return std::make_unique<ChooseBowlerDialog>(state); }},
+        {twipsRect(4830, 3795, 2295, 1905),
+            [&] { return std::make_unique<ChooseBowlerDialog>(bowlerNames(state), state.match.curbowler); }},
         {twipsRect(3120, 1725, 4140, 4350),
-            [&] { return std::make_unique<TacticsDialog>(state.match, state.sides); }},
-        {twipsRect(3945, 1800, 4185, 4185), [&] { return std::make_unique<MatchLengthDialog>(state.match); }},
+            [&] { return std::make_unique<TacticsDialog>(state.match.tactic, "North"); }},
+        {twipsRect(3945, 1800, 4185, 4185), [&] { return std::make_unique<MatchLengthDialog>(); }},
         {twipsRect(2805, 2595, 3960, 2505),
             [] { return std::make_unique<WeatherDialog>(WeatherCause::Rain); }},
     };
@@ -350,20 +377,18 @@ void DialogsTest::titleBarShowsTheWholeCaptionAndNoButtons()
 // one checked.
 void DialogsTest::keyboardStartsOnTheCheckedOption()
 {
-    MatchState match;
-    match.matchdays = 0;
-    MatchLengthDialog length(match);
+    MatchLengthDialog length;
     length.show();
     QVERIFY(QTest::qWaitForWindowActive(&length));
     QCOMPARE(QApplication::focusWidget(), child(&length, "Option3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(match.matchdays, 5);
     QVERIFY(!length.isVisible());
+    QCOMPARE(length.days(), 5);
 
     GameState state = testSides();
     state.match.tactic = Tactic::Defensive;
-    TacticsDialog tactics(state.match, state.sides);
+    TacticsDialog tactics(state.match.tactic, "North");
     tactics.show();
     QVERIFY(QTest::qWaitForWindowActive(&tactics));
     QCOMPARE(QApplication::focusWidget(), child(&tactics, "Command1"));
@@ -371,7 +396,7 @@ void DialogsTest::keyboardStartsOnTheCheckedOption()
     QCOMPARE(QApplication::focusWidget(), child(&tactics, "Option3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(state.match.tactic, Tactic::Defensive);
+    QCOMPARE(tactics.chosen(), Tactic::Defensive);
 }
 
 QTEST_MAIN(DialogsTest)

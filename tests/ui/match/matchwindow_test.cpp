@@ -1,3 +1,4 @@
+#include "app/clicklabel.h"
 #include "app/design.h"
 #include "app/modalguard.h"
 #include "controls.h"
@@ -205,6 +206,8 @@ private slots:
     void frameCloseAndCtrlQAskExitsQuestion_data();
     void frameCloseAndCtrlQAskExitsQuestion();
     void aWindowMinimisedUnderADialogComesBack();
+    void fieldsSayWhatTheyAreAndWhatTheyShow();
+    void whatCanBeClickedShowsTheHandAndATooltip();
 
 private:
     int m_failures = 0;
@@ -874,6 +877,52 @@ void MatchWindowTest::aWindowMinimisedUnderADialogComesBack()
     screen.window->showMinimized();
     QTest::qWait(20);
     QVERIFY(screen.window->isMinimized());
+}
+
+// A screen reader gets each field's name with its value, afresh after every change.
+void MatchWindowTest::fieldsSayWhatTheyAreAndWhatTheyShow()
+{
+    Screen screen;
+    const auto name = [&screen](const char* field) { return screen.control(field)->accessibleName(); };
+    QCOMPARE(name("innruns"), "Innings runs");
+    QCOMPARE(name("Batname1"), "Batsman 1");
+
+    screen.dialogs.bowlers = {2};
+    screen.click("Command2");
+    screen.score(4);
+
+    const std::pair<const char*, const char*> read[] = {
+        {"batteamname", "Batting side: North"},
+        {"batteamruns", "Batting side's total: 4"},
+        {"innruns", "Innings runs: 4"},
+        {"innball", "Ball of the over: 1"},
+        {"Batname1", "Batsman 1: N1"},
+        {"batruns1", "Runs of batsman 1: 4"},
+        {"batstat1", "Batsman 1 is: BAT"},
+        {"bowlruns2", "Runs off bowler 2: 4"},
+        {"bowlplay", "Bowler of the last ball: S8"},
+        {"runsplay", "Outcome of the last ball: four"},
+    };
+    QStringList wrong;
+    for (const auto& [field, expected] : read) {
+        if (name(field) != expected)
+            wrong << QString("%1 reads \"%2\"").arg(field, name(field));
+    }
+    QCOMPARE(wrong.join("; "), QString());
+}
+
+void MatchWindowTest::whatCanBeClickedShowsTheHandAndATooltip()
+{
+    Screen screen;
+    const QList<ClickLabel*> clickable = screen.window->findChildren<ClickLabel*>();
+    QCOMPARE(clickable.size(), kBatsmen + kBowlers + 3);
+    for (const ClickLabel* label : clickable) {
+        QVERIFY2(label->cursor().shape() == Qt::PointingHandCursor, qPrintable(label->objectName()));
+        QVERIFY2(!label->toolTip().isEmpty(), qPrintable(label->objectName()));
+    }
+    for (const char* button : {"Command2", "Command3"})
+        QVERIFY2(screen.control(button)->toolTip().contains("Space or Enter"), button);
+    QVERIFY(screen.control<QAction>("exit")->toolTip().contains("Ctrl+Q"));
 }
 
 QTEST_MAIN(MatchWindowTest)

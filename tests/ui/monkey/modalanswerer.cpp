@@ -1,6 +1,8 @@
 #include "modalanswerer.h"
 
 #include "app/gamestate.h"
+#include "dialogs/matchlengthdialog.h"
+#include "dialogs/tacticsdialog.h"
 #include "gestures.h"
 #include "match/randomsource.h"
 
@@ -201,11 +203,13 @@ void ModalAnswerer::answerTactics(QDialog* dialog)
     const int option = pickOption(dialog, 3);
     if (!clickButton(dialog, "Command1"))
         return;
+    // The match screen stores the choice once the dialog has closed.
     const Tactic expected = option < 0 ? before : static_cast<Tactic>(option + 1);
-    if (m_state.match.tactic != expected)
-        fail(QString("TACTICS SET with Option%1 stored tactic %2")
+    const Tactic chosen = qobject_cast<TacticsDialog*>(dialog)->chosen();
+    if (chosen != expected)
+        fail(QString("TACTICS SET with Option%1 chose tactic %2")
                  .arg(option + 1)
-                 .arg(static_cast<int>(m_state.match.tactic)));
+                 .arg(static_cast<int>(chosen)));
     expectClosed(dialog, "TACTICS SET");
 }
 
@@ -222,9 +226,10 @@ void ModalAnswerer::answerMatchLength(QDialog* dialog)
     }
     if (!clickButton(dialog, "Command1"))
         return;
-    m_answers.matchdays = m_state.match.matchdays;
-    if (m_state.match.matchdays != kDays[option])
-        fail(QString("GETDAYS with Option%1 stored %2 days").arg(option + 1).arg(m_state.match.matchdays));
+    // Team selection stores the length once the dialog has closed.
+    m_answers.matchdays = qobject_cast<MatchLengthDialog*>(dialog)->days();
+    if (m_answers.matchdays != kDays[option])
+        fail(QString("GETDAYS with Option%1 chose %2 days").arg(option + 1).arg(m_answers.matchdays));
     expectClosed(dialog, "OK");
 }
 

@@ -1,5 +1,6 @@
-#include "match/screendialogs.h"
+#include "dialogs/screendialogs.h"
 
+#include "app/gamestate.h"
 #include "dialogs/choosebowlerdialog.h"
 #include "dialogs/weatherdialog.h"
 
@@ -17,7 +18,10 @@ ScreenDialogs::ScreenDialogs(QWidget* parent, std::function<void()> beforeOpenin
 int ScreenDialogs::chooseBowler(const GameState& state)
 {
     m_beforeOpening();
-    ChooseBowlerDialog dialog(state, m_parent);
+    QStringList names;
+    for (int k = 1; k <= kBowlers; ++k)
+        names << QString::fromStdString(state.sides.sidebowl[state.match.bowlside][k]);
+    ChooseBowlerDialog dialog(names, state.match.curbowler, m_parent);
     dialog.exec();
     return dialog.chosen();
 }

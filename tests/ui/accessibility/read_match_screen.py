@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Reads a played match screen through AT-SPI, as a screen reader does: every field the probe
+names must be found with what it is and what it shows."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+# What a screen reader reads: the objects shown on the screen, hidden controls left out.
+def walk(accessible, found):
+    for child in accessible:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            found.append((child.getRoleName(), child.name, child.description))
+            walk(child, found)
+
+
+def main():
+    probe = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, text=True)
+    try:
+        expected = []
+        for line in probe.stdout:
+            line = line.rstrip("\n")
+            if line == "ready":
+                break
+            expected.append(line)
+        app = find_application("matchscreen_probe")
+        if app is None:
+            print("the match screen never showed on the accessibility bus")
+            return 1
+        found = []
+        walk(app, found)
+    finally:
+        probe.terminate()
+        probe.wait()
+    for role, name, description in found:
+        print(f"{role}: {name}" + (f"  [{description}]" if description else ""))
+    names = {name for _, name, _ in found}
+    missing = [name for name in expected if name not in names]
+    if missing:
+        print("not read:", "; ".join(missing))
+        return 1
+    print(f"all {len(expected)} fields read")
+    return 0
+
+
+sys.exit(main())
