@@ -1,5 +1,6 @@
 // Shows the match screen on the display, played for a few overs, and prints the accessible names
-// that a screen reader must find on it, one a line, then "ready"; it stays up until ended.
+// that a screen reader must find on it, one a line, then "ready"; it stays up until ended. A line
+// "bowl" on its input presses BOWL once more.
 
 #include "app/clicklabel.h"
 #include "app/design.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSocketNotifier>
 
 #include <iostream>
 #include <string>
@@ -76,5 +78,16 @@ int main(int argc, char* argv[])
     say("Batsman of the last ball", commentaryBatsman(m));
     say("Outcome of the last ball", outcomeText(state));
     std::cout << "ready" << std::endl;
+
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, bowl] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            input.setEnabled(false);
+            return;
+        }
+        if (line == "bowl")
+            bowl->click();
+    });
     return app.exec();
 }

@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find_application(name, seconds=30):
@@ -27,8 +28,27 @@ def walk(accessible, found):
             walk(child, found)
 
 
+# The names that change while the probe presses BOWL once more, as a screen reader hears of them.
+def names_changed_by_a_ball(probe):
+    heard = []
+
+    def hear(event):
+        heard.append(event.source.name)
+
+    def bowl():
+        probe.stdin.write("bowl\n")
+        probe.stdin.flush()
+        return False
+
+    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name")
+    GLib.timeout_add(200, bowl)
+    GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    return heard
+
+
 def main():
-    probe = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, text=True)
+    probe = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     try:
         expected = []
         for line in probe.stdout:
@@ -42,6 +62,7 @@ def main():
             return 1
         found = []
         walk(app, found)
+        heard = names_changed_by_a_ball(probe)
     finally:
         probe.terminate()
         probe.wait()
@@ -52,7 +73,11 @@ def main():
     if missing:
         print("not read:", "; ".join(missing))
         return 1
-    print(f"all {len(expected)} fields read")
+    print("heard after one more ball:", "; ".join(heard))
+    if not any(name.startswith("Ball of the over") for name in heard):
+        print("the ball of the over changed unheard")
+        return 1
+    print(f"all {len(expected)} fields read, and the change heard")
     return 0
 
 
