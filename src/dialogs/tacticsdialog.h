@@ -2,11 +2,13 @@
 
 #include "dialogs/fixeddialog.h"
 
+#include <cstdint>
+
 class QButtonGroup;
 
 namespace tavelorn {
 
-enum class Tactic;
+enum class Tactic : std::uint8_t;
 
 // TACTICBOX: how `side`, now batting, plays; opens on `tactic`. "TACTICS SET" is the only way out.
 class TacticsDialog : public FixedDialog {

@@ -1,7 +1,5 @@
 #include "match/automaticplay.h"
 
-#include "match/matchdialogs.h"
-#include "match/matchrules.h"
 #include "match/randomsource.h"
 #include "teams/lineup.h"
 #include "teams/storedteams.h"
@@ -9,27 +7,6 @@
 #include <array>
 
 namespace tavelorn {
-
-namespace {
-
-// Answers the rules as nobody at the screen would: the opening bowler by the automatic choice,
-// the weather acknowledged, no question ever answered yes.
-class AutomaticDialogs final : public MatchDialogs {
-public:
-    explicit AutomaticDialogs(RandomSource& random) : m_random(random) {}
-
-    int chooseBowler(const GameState& state) override
-    {
-        return automaticBowler(m_random, state.match.curbowler);
-    }
-    void announceWeather(WeatherCause) override {}
-    bool confirm(const std::string&, const std::string&) override { return false; }
-
-private:
-    RandomSource& m_random;
-};
-
-} // namespace
 
 GameState startingSides(const StoredTeam& first, const StoredTeam& second, int matchdays)
 {
@@ -50,26 +27,39 @@ GameState storedSides(std::size_t first, std::size_t second, int matchdays)
     return startingSides(teams[first], teams[second], matchdays);
 }
 
-void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic,
-    const std::function<void(const GameState&)>& afterPress)
+int AutomaticDialogs::chooseBowler(const GameState& state)
 {
-    AutomaticDialogs dialogs(random);
-    MatchRules rules(state, random, dialogs);
-    MatchState& m = state.match;
-    m.tactic = tactic;
-    rules.beginTest();
-    m.autoplay = true;
-    while (!m.visible.endOfTest) {
-        if (m.visible.endOfInnings) {
-            rules.closeInnings();
-            m.tactic = tactic;
-        } else {
-            rules.bowl();
-        }
-        if (afterPress)
-            afterPress(state);
+    return automaticBowler(m_random, state.match.curbowler);
+}
+
+AutomaticTest::AutomaticTest(GameState& state, RandomSource& random, Tactic tactic)
+    : m_match(state.match), m_tactic(tactic), m_dialogs(random), m_rules(state, random, m_dialogs)
+{
+    m_match.tactic = tactic;
+    m_rules.beginTest();
+    m_match.autoplay = true;
+}
+
+AutomaticTest::~AutomaticTest()
+{
+    m_match.autoplay = false;
+}
+
+void AutomaticTest::press()
+{
+    if (m_match.stage == Stage::InningsOver) {
+        m_rules.closeInnings();
+        m_match.tactic = m_tactic;
+    } else {
+        m_rules.bowl();
     }
-    m.autoplay = false;
+}
+
+void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic)
+{
+    AutomaticTest test(state, random, tactic);
+    while (!test.over())
+        test.press();
 }
 
 } // namespace tavelorn

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/gamestate.h"
+#include "match/matchdialogs.h"
+#include "match/matchrules.h"
 
 #include <cstddef>
-#include <functional>
 
 namespace tavelorn {
 
@@ -17,12 +18,41 @@ GameState startingSides(const StoredTeam& first, const StoredTeam& second, int m
 // The same for the stored teams at list positions `first` and `second` (from 0).
 GameState storedSides(std::size_t first, std::size_t second, int matchdays);
 
-// Plays a whole Test with nobody at the screen: the sides and the match length must be set in
-// `state`. Every bowler, openers included, is picked by quick play's automatic choice, every
-// innings is closed as soon as it ends, nobody declares, and `tactic` is taken up at the start
-// of every innings. `afterPress`, when given, sees the state after every press of BOWL and
-// every close of an innings. Returns when "End of Test" shows.
-void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic = Tactic::Normal,
-    const std::function<void(const GameState&)>& afterPress = {});
+// Answers the rules as nobody at the screen would: the opening bowler by the automatic choice,
+// the weather acknowledged, no question ever answered yes.
+class AutomaticDialogs final : public MatchDialogs {
+public:
+    explicit AutomaticDialogs(RandomSource& random) : m_random(random) {}
+
+    int chooseBowler(const GameState& state) override;
+    void announceWeather(WeatherCause) override {}
+    bool confirm(const std::string&, const std::string&) override { return false; }
+
+private:
+    RandomSource& m_random;
+};
+
+// A Test played with nobody at the screen, one press at a time: the sides and the match length
+// must be set in `state`. Every bowler, openers included, is picked by quick play's automatic
+// choice, every innings is closed as soon as it ends, nobody declares, and `tactic` is taken up
+// at the start of every innings. START is pressed on construction.
+class AutomaticTest {
+public:
+    AutomaticTest(GameState& state, RandomSource& random, Tactic tactic);
+    ~AutomaticTest();
+
+    bool over() const { return m_match.stage == Stage::TestOver; }
+    // One press of BOWL, or the close of an innings that has ended.
+    void press();
+
+private:
+    MatchState& m_match;
+    Tactic m_tactic;
+    AutomaticDialogs m_dialogs;
+    MatchRules m_rules;
+};
+
+// Plays a whole automatic Test; returns when "End of Test" shows.
+void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic = Tactic::Normal);
 
 } // namespace tavelorn

@@ -15,6 +15,7 @@ void MatchRules::weatherTest()
     m.innball = 0;
     clearCommentary();
     const WeatherCause cause = drawInt(m_random, 100) > 40 ? WeatherCause::Rain : WeatherCause::BadLight;
+    recordEvent(EventKind::Weather).cause = cause;
     m_dialogs.announceWeather(cause);
     m.dayover += kOversPerDay;
 }
@@ -25,6 +26,7 @@ void MatchRules::dayClock()
     MatchState& m = m_match;
     m.dayover += 1;
     if (m.dayover > kOversPerDay) {
+        recordEvent(EventKind::Stumps);
         m.daynbr += 1;
         m.dayover = 1;
     }

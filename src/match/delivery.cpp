@@ -139,7 +139,7 @@ int scoringStroke(MatchState& m, RandomSource& random)
 
 void MatchRules::bowl()
 {
-    if (!m_match.visible.bowl)
+    if (m_match.stage != Stage::InPlay)
         return;
     MatchState& m = m_match;
 
@@ -148,11 +148,12 @@ void MatchRules::bowl()
     if (m.innball > kBallsPerOver) {
         endOfOver();
         m.overruns = 0;
+        m.overwickets = 0;
         m.innball = 1;
         // Step 3. Stumps on the last day, which only the close of an over can bring: the
         // innings ends with both batsmen not out.
         if (timeUp()) {
-            endInningsWithBatsmenIn();
+            endInningsWithBatsmenIn(InningsEnd::TimeUp);
             return;
         }
     }
@@ -169,20 +170,23 @@ void MatchRules::bowl()
     m.wicketflag = wicketFalls(m, m_random);
     if (!m.wicketflag) {
         const int r = scoringStroke(m, m_random);
+        recordDelivery(r);
         if (r == 1 || r == 3)
             changeEnds();
     } else {
         takeWicket(m, m_random);
         m.bowlwkts[m.curbowler] += 1;
+        m.overwickets += 1;
+        recordDelivery(0);
         nextBatsman();
         // All out: no batsman was left to come in.
         if (m.wickets == kWickets)
-            finishInnings();
+            finishInnings(InningsEnd::AllOut);
     }
 
     // Step 5. In the fourth innings, passing the other side's total wins the Test.
     if (m.inningsdone == 3 && m.sidetotal[m.batside] > m.sidetotal[m.bowlside])
-        endInningsWithBatsmenIn();
+        endInningsWithBatsmenIn(InningsEnd::TargetPassed);
 }
 
 } // namespace tavelorn

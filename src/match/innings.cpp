@@ -7,10 +7,10 @@
 namespace tavelorn {
 
 // All out, target passed or stumps: play stops until the player closes the innings.
-void MatchRules::finishInnings()
+void MatchRules::finishInnings(InningsEnd end)
 {
-    m_match.visible.endOfInnings = true;
-    m_match.visible.bowl = false;
+    recordEvent(EventKind::InningsClosed).end = end;
+    m_match.stage = Stage::InningsOver;
 }
 
 void MatchRules::batsmenNotOut()
@@ -20,28 +20,28 @@ void MatchRules::batsmenNotOut()
     record.cardstatus[m_match.nonstriker] = {CardStatus::Kind::NotOut, 0};
 }
 
-void MatchRules::endInningsWithBatsmenIn()
+void MatchRules::endInningsWithBatsmenIn(InningsEnd end)
 {
     batsmenNotOut();
-    finishInnings();
+    finishInnings(end);
 }
 
 void MatchRules::declare()
 {
-    const Visibility& shown = m_match.visible;
-    if (shown.start || shown.endOfInnings || shown.endOfTest)
+    if (m_match.stage != Stage::InPlay)
         return;
     if (!m_dialogs.confirm(m_sides.sidename[m_match.batside] + " declares?", "Declare"))
         return;
     batsmenNotOut();
     currentInnings().declared = true;
-    m_match.visible.bowl = false;
+    recordEvent(EventKind::Declaration).side = static_cast<std::uint8_t>(m_match.batside);
+    recordEvent(EventKind::InningsClosed).end = InningsEnd::Declared;
     closeInningsNow();
 }
 
 void MatchRules::closeInnings()
 {
-    if (m_match.visible.endOfInnings)
+    if (m_match.stage == Stage::InningsOver)
         closeInningsNow();
 }
 
@@ -50,12 +50,11 @@ void MatchRules::closeInningsNow()
 {
     MatchState& m = m_match;
     changeInnings();
-    m.visible.endOfInnings = false;
     if (m.inningsdone < 4 && !timeUp()) {
-        m.visible.bowl = true;
+        m.stage = Stage::InPlay;
     } else {
         showResult();
-        m.visible.endOfTest = true;
+        m.stage = Stage::TestOver;
     }
 }
 
@@ -81,12 +80,11 @@ void MatchRules::changeInnings()
     if (timeUp())
         return;
 
-    // Step 3. Four innings played, or the side that batted twice is still behind.
+    // Step 3. Four innings played, or the side that batted twice is still behind: it has lost
+    // by an innings.
     m.inningsdone += 1;
-    if (m.inningsdone == 3 && m.sidetotal[m.batside] < m.sidetotal[m.bowlside]) {
-        m.inningswin = "innings and";
+    if (m.inningsdone == 3 && m.sidetotal[m.batside] < m.sidetotal[m.bowlside])
         m.inningsdone = 4;
-    }
     if (m.inningsdone == 4)
         return;
 
@@ -102,6 +100,9 @@ void MatchRules::changeInnings()
 void MatchRules::setUpInnings(int side)
 {
     MatchState& m = m_match;
+    MatchEvent& begun = recordEvent(EventKind::InningsBegun);
+    begun.side = static_cast<std::uint8_t>(side);
+    begun.followOn = side == m.batside;
     m.batside = side;
     m.bowlside = 3 - side;
     for (int i = 1; i <= kBatsmen; ++i) {
@@ -137,6 +138,7 @@ void MatchRules::setUpInnings(int side)
     m.innruns = 0;
     m.innovrs = 1;
     m.overruns = 0;
+    m.overwickets = 0;
     InningsRecord& record = currentInnings();
     record.side = m.batside;
     m.batstat[m.striker] = BatStat::Bat;

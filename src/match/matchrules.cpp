@@ -14,17 +14,16 @@ MatchRules::MatchRules(GameState& state, RandomSource& random, MatchDialogs& dia
 
 void MatchRules::beginTest()
 {
-    if (!m_match.visible.start)
+    if (m_match.stage != Stage::BeforeStart)
         return;
+    m_match.record.reserveFor(m_match.matchdays);
     // Side 1 always bats first: there is no toss.
     m_match.inningsno = 1;
     m_match.inningsdone = 0;
     m_match.daynbr = 1;
     m_match.dayover = 1;
     setUpInnings(1);
-    m_match.visible.start = false;
-    m_match.visible.bowl = true;
-    m_match.visible.fallOfWickets = true;
+    m_match.stage = Stage::InPlay;
 }
 
 // Empties the Test whatever its stage; only the tactic and the match length stay, as team
@@ -62,6 +61,36 @@ void MatchRules::changeEnds()
 void MatchRules::clearCommentary()
 {
     m_match.commentary = Commentary{};
+}
+
+// The delivery just bowled, before the batsmen change ends or the next man comes in.
+void MatchRules::recordDelivery(int runs)
+{
+    const MatchState& m = m_match;
+    DeliveryRecord d;
+    d.innings = static_cast<std::uint8_t>(m.inningsno);
+    d.ball = static_cast<std::uint8_t>(m.innball);
+    d.bowler = static_cast<std::uint8_t>(m.curbowler);
+    d.striker = static_cast<std::uint8_t>(m.striker);
+    d.nonstriker = static_cast<std::uint8_t>(m.nonstriker);
+    d.outcome = m.commentary.outcome;
+    d.runs = static_cast<std::uint8_t>(runs);
+    d.catcher = static_cast<std::uint8_t>(m.commentary.catcher);
+    d.tactic = m.tactic;
+    d.wickets = static_cast<std::uint8_t>(m.wickets);
+    d.overs = static_cast<std::uint16_t>(m.innovrs - 1);
+    d.score = m.innruns;
+    m_match.record.deliveries.push_back(d);
+}
+
+MatchEvent& MatchRules::recordEvent(EventKind kind)
+{
+    MatchEvent& event = m_match.record.events.emplace_back();
+    event.deliveries = static_cast<std::uint32_t>(m_match.record.deliveries.size());
+    event.kind = kind;
+    event.innings = static_cast<std::uint8_t>(m_match.inningsno);
+    event.day = static_cast<std::uint8_t>(m_match.daynbr);
+    return event;
 }
 
 } // namespace tavelorn

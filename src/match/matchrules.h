@@ -35,8 +35,8 @@ private:
     void pickBowler();
     void nextBatsman();
     void batsmenNotOut();
-    void endInningsWithBatsmenIn();
-    void finishInnings();
+    void endInningsWithBatsmenIn(InningsEnd end);
+    void finishInnings(InningsEnd end);
     void closeInningsNow();
     void changeInnings();
     void setUpInnings(int side);
@@ -48,6 +48,8 @@ private:
 
     void clearCommentary();
     InningsRecord& currentInnings() { return m_match.innings[m_match.inningsno]; }
+    void recordDelivery(int runs);
+    MatchEvent& recordEvent(EventKind kind);
 
     GameState& m_state;
     MatchState& m_match;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/matchrecord.h"
 #include "teams/sidetables.h"
 
 #include <array>
@@ -7,22 +8,11 @@
 
 namespace tavelorn {
 
-inline constexpr int kInnings = 4;
-inline constexpr int kWickets = 10;
-inline constexpr int kBallsPerOver = 6;
-inline constexpr int kOversPerDay = 90;
 // "NO LIMIT": a match length no Test can reach.
 inline constexpr int kNoLimitDays = 99;
 
-enum class Tactic { Attacking = 1, Normal = 2, Defensive = 3 };
-
 // A batsman's mark on the card: not yet in, in ("BAT", white) or out ("OUT", black).
 enum class BatStat { None, Bat, Out };
-
-// What the commentary line says after the batsman's name.
-enum class Outcome { None, NoRuns, Single, Double, Three, Four, Six, LegBye, NoBall, Bowled, Lbw, Caught };
-
-enum class WeatherCause { Rain, BadLight };
 
 // The one-line commentary, held as positions so that a delivery makes no text; the words are
 // made when the screen shows them. All empty when `outcome` is None.
@@ -77,21 +67,6 @@ struct InningsRecord {
     bool operator==(const InningsRecord&) const = default;
 };
 
-// Which controls of the match screen are shown. The rules show and hide them; the window
-// reflects them after every operation.
-struct Visibility {
-    bool start = true;          // Command2 "START"
-    bool bowl = false;          // Command3 "BOWL"
-    bool fallOfWickets = false; // Label6, the quick-play label
-    bool endOfInnings = false;  // Label5
-    bool endOfTest = false;     // Label7
-    bool result = false;        // WINTEAM, WINSBY, WINQTY, WINTYPE
-    bool dayFields = true;      // Label8, daynbr, Label12, dayover
-    bool playFields = true;     // RUNS, OVER, BALL, their fields and the commentary line
-
-    bool operator==(const Visibility&) const = default;
-};
-
 // The Test in progress. Tables are indexed from 1; entry 0 is never written.
 struct MatchState {
     // The match.
@@ -104,8 +79,8 @@ struct MatchState {
     int daynbr = 0;
     int dayover = 0;
     Tactic tactic = Tactic::Normal;
-    std::string inningswin;
-    std::string resultline;
+    Stage stage = Stage::BeforeStart;
+    MatchResult result;
 
     // The innings in progress.
     int striker = 0;
@@ -119,6 +94,7 @@ struct MatchState {
     int innovrs = 0;
     int innball = 0;
     int overruns = 0;
+    int overwickets = 0; // wickets taken in the over in progress
     std::string batteamname;
     std::string bowlteamname;
     int batteamruns = 0;
@@ -148,15 +124,8 @@ struct MatchState {
     int stopover = 0;
     int weatherdraw = 0;
 
-    // The result.
-    std::string WINTEAM;
-    std::string WINSBY = "wins by";
-    std::string WINQTY;
-    std::string WINTYPE;
-
     std::array<InningsRecord, kInnings + 1> innings{};
-
-    Visibility visible;
+    MatchRecord record;
 
     bool fowShown(int w) const { return w >= 1 && w <= wickets; }
     bool operator==(const MatchState&) const = default;

@@ -10,6 +10,12 @@ int fieldingSide(const MatchState& match, int inn)
     return side == 0 ? 0 : 3 - side;
 }
 
+// The Test is over and one side has won it.
+bool decided(const MatchState& match)
+{
+    return match.stage == Stage::TestOver && match.result.winner != 0;
+}
+
 } // namespace
 
 std::string batstatText(BatStat stat)
@@ -139,6 +145,59 @@ std::string inningsfowText(const MatchState& match, int inn)
 std::string inningsnoteText(const MatchState& match, int inn)
 {
     return match.innings[inn].declared ? " (DECLARED)" : "";
+}
+
+std::string winteamText(const GameState& state)
+{
+    return decided(state.match) ? state.sides.sidename[state.match.result.winner] : std::string();
+}
+
+std::string winsbyText(const MatchState& match)
+{
+    if (match.stage == Stage::TestOver) {
+        if (match.result.kind == ResultKind::Draw)
+            return "DRAW";
+        if (match.result.kind == ResultKind::Tie)
+            return "TIE";
+    }
+    return "wins by";
+}
+
+// A margin in runs keeps a blank for its sign, so a plain win by runs reads "wins by  57 runs".
+std::string winqtyText(const MatchState& match)
+{
+    if (!decided(match))
+        return {};
+    const std::string margin = std::to_string(match.result.margin);
+    switch (match.result.kind) {
+    case ResultKind::WicketsWin:
+        return margin;
+    case ResultKind::RunsWin:
+        return " " + margin;
+    case ResultKind::InningsWin:
+        return "innings and " + margin;
+    case ResultKind::Draw:
+    case ResultKind::Tie:
+        break;
+    }
+    return {};
+}
+
+std::string wintypeText(const MatchState& match)
+{
+    if (!decided(match))
+        return {};
+    return match.result.kind == ResultKind::WicketsWin ? "Wickets" : "runs";
+}
+
+std::string resultlineText(const GameState& state)
+{
+    const MatchState& m = state.match;
+    if (m.stage != Stage::TestOver)
+        return {};
+    if (!decided(m))
+        return winsbyText(m);
+    return winteamText(state) + " wins by " + winqtyText(m) + " " + wintypeText(m);
 }
 
 } // namespace tavelorn

@@ -25,4 +25,12 @@ std::string cardhowoutText(const GameState& state, int inn, int pos); // "c X", 
 std::string inningsfowText(const MatchState& match, int inn);         // "FOW: 1-20, 2-31, "
 std::string inningsnoteText(const MatchState& match, int inn);        // " (DECLARED)" or ""
 
+// The result fields and the scorecard's result line; before the end of the Test the fields
+// hold the screen's first captions and the line is empty.
+std::string winteamText(const GameState& state);  // WINTEAM: the winner's name, or ""
+std::string winsbyText(const MatchState& match);  // WINSBY: "wins by", "TIE" or "DRAW"
+std::string winqtyText(const MatchState& match);  // WINQTY: "7", " 57", "innings and 50" or ""
+std::string wintypeText(const MatchState& match); // WINTYPE: "Wickets", "runs" or ""
+std::string resultlineText(const GameState& state);
+
 } // namespace tavelorn

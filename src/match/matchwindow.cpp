@@ -60,7 +60,6 @@ void MatchWindow::connectControls()
 void MatchWindow::refresh()
 {
     const MatchState& m = m_state.match;
-    const Visibility& shown = m.visible;
 
     // Until START every value field is empty.
     const bool begun = m.batside != 0;
@@ -107,23 +106,25 @@ void MatchWindow::refresh()
     text(m_catch, commentaryCatch(m));
     text(m_runsplay, outcomeText(m_state));
 
-    showValue(m_winteam, QString::fromStdString(m.WINTEAM));
-    showValue(m_winsby, QString::fromStdString(m.WINSBY));
-    showValue(m_winqty, QString::fromStdString(m.WINQTY));
-    showValue(m_wintype, QString::fromStdString(m.WINTYPE));
+    showValue(m_winteam, QString::fromStdString(winteamText(m_state)));
+    showValue(m_winsby, QString::fromStdString(winsbyText(m)));
+    showValue(m_winqty, QString::fromStdString(winqtyText(m)));
+    showValue(m_wintype, QString::fromStdString(wintypeText(m)));
 
-    m_start->setVisible(shown.start);
-    m_bowl->setVisible(shown.bowl);
-    m_fallOfWickets->setVisible(shown.fallOfWickets);
-    m_endOfInnings->setVisible(shown.endOfInnings);
-    m_endOfTest->setVisible(shown.endOfTest);
+    // The controls follow the stage; the day fields go once the match time is up.
+    const bool testOver = m.stage == Stage::TestOver;
+    m_start->setVisible(m.stage == Stage::BeforeStart);
+    m_bowl->setVisible(m.stage == Stage::InPlay);
+    m_fallOfWickets->setVisible(m.stage != Stage::BeforeStart);
+    m_endOfInnings->setVisible(m.stage == Stage::InningsOver);
+    m_endOfTest->setVisible(testOver);
     for (QLabel* label : {m_winteam, m_winsby, m_winqty, m_wintype})
-        label->setVisible(shown.result);
+        label->setVisible(testOver);
     for (QLabel* label : {m_dayCaptions[0], m_daynbr, m_dayCaptions[1], m_dayover})
-        label->setVisible(shown.dayFields);
+        label->setVisible(m.daynbr <= m.matchdays);
     for (QLabel* label : {m_playCaptions[0], m_innruns, m_playCaptions[1], m_innovrs, m_playCaptions[2],
              m_innball, m_bowlplay, m_to, m_batplay, m_catch, m_runsplay})
-        label->setVisible(shown.playFields);
+        label->setVisible(!testOver);
 }
 
 // Quick play runs its deliveries inside one call, so the screen catches up when it stops.
@@ -142,8 +143,9 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    CommandGate::run(
-        [this] { play(m_state.match.visible.start ? &MatchRules::beginTest : &MatchRules::bowl); });
+    CommandGate::run([this] {
+        play(m_state.match.stage == Stage::BeforeStart ? &MatchRules::beginTest : &MatchRules::bowl);
+    });
 }
 
 // Closing the window from its frame would end the Test, so it asks Exit's question first: OK
@@ -165,7 +167,7 @@ void MatchWindow::openPlayerPopup(PopMode mode, int index)
 // One scorecard at a time: a second click brings the open one to the front as it is.
 void MatchWindow::showScorecard()
 {
-    if (!m_state.match.visible.endOfTest)
+    if (m_state.match.stage != Stage::TestOver)
         return;
     if (!m_scorecard) {
         m_scorecard = new ScorecardWindow(m_state);

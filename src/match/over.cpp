@@ -26,6 +26,10 @@ int automaticBowler(RandomSource& random, int last)
 void MatchRules::endOfOver()
 {
     MatchState& m = m_match;
+    m.record.overs.push_back({static_cast<std::uint32_t>(m.record.deliveries.size()),
+        static_cast<std::uint16_t>(m.innovrs), static_cast<std::uint8_t>(m.inningsno),
+        static_cast<std::uint8_t>(m.curbowler), static_cast<std::uint8_t>(m.overruns),
+        static_cast<std::uint8_t>(m.overwickets), static_cast<std::uint8_t>(m.daynbr), m.overruns == 0});
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
     // Counted without a branch: whether an over was a maiden is a guess the processor gets wrong.
@@ -35,10 +39,8 @@ void MatchRules::endOfOver()
     dayClock();
 
     // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
-    if (timeUp()) {
-        m.visible.dayFields = false;
+    if (timeUp())
         return;
-    }
 
     changeEnds();
     if (m.autoplay)

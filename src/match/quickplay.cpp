@@ -7,14 +7,14 @@ namespace tavelorn {
 void MatchRules::quickPlay()
 {
     MatchState& m = m_match;
-    if (!m.visible.fallOfWickets || m.visible.endOfTest)
+    if (m.stage == Stage::BeforeStart || m.stage == Stage::TestOver)
         return;
     const int target = m.wickets + 1;
     if (target > kWickets)
         return;
     m.stopover = m.innovrs + 10;
     m.autoplay = true;
-    while (m.visible.bowl && !m.fowShown(target) && !m.visible.endOfInnings
+    while (m.stage == Stage::InPlay && !m.fowShown(target)
         && !(m.innovrs == m.stopover && m.innball == kBallsPerOver))
         bowl();
     m.autoplay = false;

@@ -1,7 +1,5 @@
 #include "match/matchrules.h"
 
-#include <string>
-
 namespace tavelorn {
 
 // Decides the Test on match totals.
@@ -10,28 +8,21 @@ void MatchRules::showResult()
     MatchState& m = m_match;
     const int batting = m.sidetotal[m.batside];
     const int bowling = m.sidetotal[m.bowlside];
+    MatchResult& result = m.result;
     // Running out of time draws the Test whatever the totals.
-    if (timeUp() || batting == bowling) {
-        m.WINQTY.clear();
-        m.WINTYPE.clear();
-        m.WINTEAM.clear();
-        m.WINSBY = timeUp() ? "DRAW" : "TIE";
-        m.resultline = m.WINSBY;
+    if (timeUp()) {
+        result = {ResultKind::Draw, 0, 0};
+    } else if (batting == bowling) {
+        result = {ResultKind::Tie, 0, 0};
+    } else if (batting > bowling) {
+        result = {ResultKind::WicketsWin, m.batside, kWickets - m.wickets};
     } else {
-        if (batting > bowling) {
-            m.WINQTY = std::to_string(kWickets - m.wickets);
-            m.WINTYPE = "Wickets";
-            m.WINTEAM = m_sides.sidename[m.batside];
-        } else {
-            // The margin keeps a blank for its sign, so a plain win by runs reads "wins by  57 runs".
-            m.WINTYPE = "runs";
-            m.WINQTY = m.inningswin + " " + std::to_string(bowling - batting);
-            m.WINTEAM = m_sides.sidename[m.bowlside];
-        }
-        m.resultline = m.WINTEAM + " wins by " + m.WINQTY + " " + m.WINTYPE;
+        // Decided after three innings: the side that batted twice is still behind.
+        const bool byAnInnings = m.inningsno == kInnings;
+        result = {byAnInnings ? ResultKind::InningsWin : ResultKind::RunsWin, m.bowlside, bowling - batting};
     }
-    m.visible.result = true;
-    m.visible.playFields = false;
+    MatchEvent& decided = recordEvent(EventKind::Result);
+    decided.innings = static_cast<std::uint8_t>(m.inningsno - 1);
 }
 
 } // namespace tavelorn

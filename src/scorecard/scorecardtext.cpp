@@ -35,7 +35,7 @@ std::string figure(const InningsRecord& record, int value)
 // After an innings victory the fourth innings was never played and has no card.
 bool hasCard(const GameState& state, int inn)
 {
-    return inn < kInnings || state.match.inningswin.empty();
+    return inn < kInnings || state.match.result.kind != ResultKind::InningsWin;
 }
 
 class CardWriter {
@@ -47,7 +47,7 @@ public:
         const auto& sidename = m_state.sides.sidename;
         line({start(sidename[1]), then(" vs "), then(sidename[2])});
         blank();
-        line({start(m_state.match.resultline)});
+        line({start(resultlineText(m_state))});
         blank();
     }
 

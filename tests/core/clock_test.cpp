@@ -23,18 +23,22 @@ TEST_F(ClockTest, TimeUpOnTheLastDayDrawsTheTest)
     random.then(0, 600);
     rules.bowl();
     EXPECT_EQ(m.daynbr, 6);
-    EXPECT_FALSE(m.visible.dayFields);
-    EXPECT_TRUE(m.visible.endOfInnings);
-    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     EXPECT_EQ(m.striker, 1) << "the batsmen stay at their ends";
     EXPECT_EQ(dialogs.bowlerRequests, 1);
     EXPECT_EQ(cardstatusText(state, 1, 1), "NOT OUT");
     EXPECT_EQ(cardstatusText(state, 1, 2), "NOT OUT");
     rules.closeInnings();
-    EXPECT_EQ(m.resultline, "DRAW");
-    EXPECT_EQ(m.WINSBY, "DRAW");
-    EXPECT_EQ(m.WINTEAM, "");
-    EXPECT_TRUE(m.visible.endOfTest);
+    EXPECT_EQ(m.stage, Stage::TestOver);
+    EXPECT_EQ(m.result, (MatchResult{ResultKind::Draw, 0, 0}));
+    const std::vector<MatchEvent>& events = m.record.events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[1].kind, EventKind::Stumps);
+    EXPECT_EQ(events[1].day, 5);
+    EXPECT_EQ(events[2].kind, EventKind::InningsClosed);
+    EXPECT_EQ(events[2].end, InningsEnd::TimeUp);
+    EXPECT_EQ(events[3].kind, EventKind::Result);
+    EXPECT_EQ(events[3].deliveries, 6u);
     EXPECT_EQ(m.innings[1].inningstotal, 0) << "the innings is filed";
     EXPECT_EQ(m.inningsdone, 0);
 }
@@ -54,13 +58,13 @@ TEST_F(ClockTest, InningsEndingOnTheLastBallLeavesOneMoreOver)
         score(0);
     wicket(1);
     rules.closeInnings();
-    EXPECT_TRUE(m.visible.bowl) << "the next innings starts";
+    EXPECT_EQ(m.stage, Stage::InPlay) << "the next innings starts";
     dotsToEndOfOver();
     random.then(0, 600);
     rules.bowl();
-    EXPECT_TRUE(m.visible.endOfInnings);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     rules.closeInnings();
-    EXPECT_EQ(m.resultline, "DRAW");
+    EXPECT_EQ(m.result.kind, ResultKind::Draw);
 }
 
 // Rain or bad light at the close of an over loses the rest of the day; the cause is drawn
@@ -74,7 +78,16 @@ TEST_F(ClockTest, InterruptionEndsTheDay)
     EXPECT_EQ(m.daynbr, 3);
     EXPECT_EQ(m.dayover, 1);
     EXPECT_EQ(dialogs.weather, std::vector{WeatherCause::Rain});
-    EXPECT_TRUE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::InPlay);
+    const std::vector<MatchEvent>& events = m.record.events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].kind, EventKind::Weather);
+    EXPECT_EQ(events[1].cause, WeatherCause::Rain);
+    EXPECT_EQ(events[2].kind, EventKind::Stumps);
+    EXPECT_EQ(events[2].day, 2);
+    ASSERT_EQ(m.record.overs.size(), 1u);
+    EXPECT_EQ(m.record.overs[0].day, 2);
+    EXPECT_EQ(m.record.overs[0].deliveries, events[1].deliveries) << "the over closes before the rain";
 
     dotsToEndOfOver();
     random.then(1, 600).then(40, 100);
@@ -90,9 +103,9 @@ TEST_F(ClockTest, InterruptionOnTheLastDayEndsTheTest)
     random.then(1, 600).then(99, 100);
     rules.bowl();
     EXPECT_EQ(m.daynbr, 6);
-    EXPECT_TRUE(m.visible.endOfInnings);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     rules.closeInnings();
-    EXPECT_EQ(m.resultline, "DRAW");
+    EXPECT_EQ(m.result.kind, ResultKind::Draw);
 }
 
 // Days of ninety overs: over 90 is followed by over 1 of the next day.
@@ -102,7 +115,6 @@ TEST_F(ClockTest, NinetyOversADay)
     closeOver(2);
     EXPECT_EQ(m.daynbr, 2);
     EXPECT_EQ(m.dayover, 1);
-    EXPECT_TRUE(m.visible.dayFields);
 }
 
 using CommandTest = MatchFixture;
@@ -126,7 +138,7 @@ TEST_F(CommandTest, NewTestAsksThenEmptiesTheState)
     empty.match.tactic = Tactic::Attacking;
     empty.match.matchdays = m.matchdays;
     EXPECT_TRUE(state == empty);
-    EXPECT_TRUE(m.visible.start);
+    EXPECT_EQ(m.stage, Stage::BeforeStart);
 }
 
 TEST_F(CommandTest, ExitAsks)

@@ -180,8 +180,7 @@ TEST_F(DeliveryTest, AllOut)
 {
     bowlOut();
     EXPECT_EQ(m.wickets, 10);
-    EXPECT_TRUE(m.visible.endOfInnings);
-    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     EXPECT_EQ(m.batstat[m.striker], BatStat::Out);
     EXPECT_EQ(cardstatusText(state, 1, m.nonstriker), "NOT OUT");
     EXPECT_EQ(m.bowlwkts[1] + m.bowlwkts[2], 10);

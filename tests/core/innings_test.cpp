@@ -17,8 +17,7 @@ protected:
         m.sidetotal[m.batside] += runs;
         m.batteamruns = m.sidetotal[m.batside];
         m.wickets = wickets;
-        m.visible.bowl = false;
-        m.visible.endOfInnings = true;
+        m.stage = Stage::InningsOver;
         rules.closeInnings();
     }
 
@@ -52,8 +51,12 @@ TEST_P(FollowOnTest, SideThatBatsThird)
     EXPECT_EQ(m.bowlside, 3 - c.thirdSide);
     EXPECT_EQ(m.inningsno, 3);
     EXPECT_EQ(m.batteamruns, m.sidetotal[c.thirdSide]) << "the scoreboard shows match totals";
+    const MatchEvent& begun = m.record.events.back();
+    EXPECT_EQ(begun.kind, EventKind::InningsBegun);
+    EXPECT_EQ(begun.innings, 3);
+    EXPECT_EQ(begun.followOn, c.thirdSide == 2);
     EXPECT_EQ(m.innruns, 0);
-    EXPECT_TRUE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::InPlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, FollowOnTest,
@@ -104,26 +107,17 @@ TEST_F(InningsTest, InningsVictory)
     endInnings(150);
     endInnings(200);
     EXPECT_EQ(m.inningsdone, 4);
-    EXPECT_EQ(m.inningswin, "innings and");
-    EXPECT_EQ(m.WINTEAM, "North");
-    EXPECT_EQ(m.WINSBY, "wins by");
-    EXPECT_EQ(m.WINQTY, "innings and 50");
-    EXPECT_EQ(m.WINTYPE, "runs");
-    EXPECT_EQ(m.resultline, "North wins by innings and 50 runs");
-    EXPECT_TRUE(m.visible.endOfTest);
-    EXPECT_TRUE(m.visible.result);
-    EXPECT_FALSE(m.visible.playFields);
-    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::TestOver);
+    EXPECT_EQ(m.result, (MatchResult{ResultKind::InningsWin, 1, 50}));
+    EXPECT_EQ(resultlineText(state), "North wins by innings and 50 runs");
     EXPECT_FALSE(m.innings[4].begun());
     EXPECT_EQ(dialogs.bowlerRequests, 3);
 }
 
 struct ResultCase {
     int fourthInnings; // runs of the side batting fourth, all out
-    const char* winsby;
+    MatchResult result;
     const char* resultline;
-    const char* winqty;
-    const char* wintype;
 
     friend void PrintTo(const ResultCase& c, std::ostream* os)
     {
@@ -140,17 +134,15 @@ TEST_P(FourthInningsResultTest, AllOutInTheFourth)
     const ResultCase c = GetParam();
     toTheFourthInnings();
     endInnings(c.fourthInnings);
-    EXPECT_EQ(m.WINSBY, c.winsby);
-    EXPECT_EQ(m.resultline, c.resultline);
-    EXPECT_EQ(m.WINQTY, c.winqty);
-    EXPECT_EQ(m.WINTYPE, c.wintype);
+    EXPECT_EQ(m.result, c.result);
+    EXPECT_EQ(resultlineText(state), c.resultline);
     EXPECT_EQ(m.inningsno, 5);
-    EXPECT_TRUE(m.visible.endOfTest);
+    EXPECT_EQ(m.stage, Stage::TestOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, FourthInningsResultTest,
-    ::testing::Values(ResultCase{100, "wins by", "North wins by  57 runs", " 57", "runs"},
-        ResultCase{157, "TIE", "TIE", "", ""}));
+    ::testing::Values(ResultCase{100, {ResultKind::RunsWin, 1, 57}, "North wins by  57 runs"},
+        ResultCase{157, {ResultKind::Tie, 0, 0}, "TIE"}));
 
 // Passing the target in the fourth innings ends it on that ball with both batsmen not out,
 // whatever the wickets; level totals do not end it.
@@ -164,17 +156,14 @@ TEST_F(InningsTest, TargetPassedInTheFourth)
     m.batruns[5] = 153;
     m.sidetotal[m.batside] += 153;
     score(4);
-    EXPECT_FALSE(m.visible.endOfInnings) << "level is not enough";
+    EXPECT_EQ(m.stage, Stage::InPlay) << "level is not enough";
     score(1);
-    EXPECT_TRUE(m.visible.endOfInnings);
-    EXPECT_FALSE(m.visible.bowl);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     EXPECT_EQ(cardstatusText(state, 4, m.striker), "NOT OUT");
     EXPECT_EQ(cardstatusText(state, 4, m.nonstriker), "NOT OUT");
     EXPECT_EQ(cardstatusText(state, 4, 4), "b N7");
     rules.closeInnings();
-    EXPECT_EQ(m.resultline, "South wins by 7 Wickets");
-    EXPECT_EQ(m.WINQTY, "7");
-    EXPECT_EQ(m.WINTYPE, "Wickets");
+    EXPECT_EQ(m.result, (MatchResult{ResultKind::WicketsWin, 2, 7}));
 }
 
 // Declare asks only while an innings is in play; Cancel changes nothing at all.
@@ -189,8 +178,7 @@ TEST_F(InningsTest, DeclareOnlyInPlayAndCancelChangesNothing)
     EXPECT_EQ(dialogs.questions[0].title, "Declare");
     EXPECT_TRUE(state == before);
 
-    m.visible.bowl = false;
-    m.visible.endOfInnings = true;
+    m.stage = Stage::InningsOver;
     rules.declare();
     EXPECT_EQ(dialogs.questions.size(), 1U) << "no question while END OF INNINGS shows";
 
@@ -212,8 +200,17 @@ TEST_F(InningsTest, DeclarationStartsTheNextInningsAtOnce)
     EXPECT_EQ(m.innings[1].inningstotal, 4);
     EXPECT_EQ(dialogs.bowlerRequests, 2);
     EXPECT_EQ(m.batside, 2);
-    EXPECT_TRUE(m.visible.bowl);
-    EXPECT_FALSE(m.visible.endOfInnings);
+    EXPECT_EQ(m.stage, Stage::InPlay);
+    const std::vector<MatchEvent>& events = m.record.events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[1].kind, EventKind::Declaration);
+    EXPECT_EQ(events[1].side, 1);
+    EXPECT_EQ(events[1].deliveries, 1u);
+    EXPECT_EQ(events[2].kind, EventKind::InningsClosed);
+    EXPECT_EQ(events[2].end, InningsEnd::Declared);
+    EXPECT_EQ(events[3].kind, EventKind::InningsBegun);
+    EXPECT_EQ(events[3].side, 2);
+    EXPECT_FALSE(events[3].followOn);
 }
 
 // Declaring in the fourth innings, even before its first ball, ends the Test on the totals.
@@ -222,9 +219,9 @@ TEST_F(InningsTest, DeclarationInTheFourthEndsTheTest)
     toTheFourthInnings();
     dialogs.answers = {true};
     rules.declare();
-    EXPECT_EQ(m.resultline, "North wins by  157 runs");
+    EXPECT_EQ(m.result, (MatchResult{ResultKind::RunsWin, 1, 157}));
     EXPECT_EQ(inningsnoteText(m, 4), " (DECLARED)");
-    EXPECT_TRUE(m.visible.endOfTest);
+    EXPECT_EQ(m.stage, Stage::TestOver);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(OverTest, InningsEndingOnSixthBallLeavesTheOverOpen)
         wicket(1);
     }
     EXPECT_EQ(m.innball, 6);
-    EXPECT_TRUE(m.visible.endOfInnings);
+    EXPECT_EQ(m.stage, Stage::InningsOver);
     EXPECT_EQ(m.innovrs, 2);
     EXPECT_EQ(m.bowlovrs[1] + m.bowlovrs[2], 1);
 }

@@ -3,6 +3,7 @@
 #include "invariants.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
+#include "recordcheck.h"
 #include "testsides.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,18 @@ void playCheckedTests(int firstTest, int count)
         const auto seed = static_cast<std::uint64_t>(test) * 7919 + 17;
         GameState state = storedSides(first, second, matchdays);
         SeededRandom random(seed);
+        AutomaticTest play(state, random, tactic);
         std::string broken;
-        playAutomaticTest(state, random, tactic, [&](const GameState& now) {
-            if (broken.empty())
-                broken = brokenInvariant(now);
-        });
+        while (!play.over() && broken.empty()) {
+            play.press();
+            broken = brokenInvariant(state);
+        }
         ASSERT_EQ(broken, "") << "Test " << test << " seed " << seed;
         const MatchState& m = state.match;
-        ASSERT_TRUE(m.visible.endOfTest);
-        ASSERT_FALSE(m.resultline.empty());
-        ASSERT_TRUE(m.inningsdone == 4 || m.resultline == "DRAW") << m.resultline;
+        ASSERT_EQ(recordDisagreement(m), "") << "Test " << test << " seed " << seed;
+        const bool drawn = m.result.kind == ResultKind::Draw;
+        ASSERT_TRUE(m.inningsdone == 4 || drawn) << "Test " << test << " seed " << seed;
+        ASSERT_EQ(drawn, m.daynbr > m.matchdays) << "Test " << test << " seed " << seed;
     }
 }
 

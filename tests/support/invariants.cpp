@@ -14,7 +14,9 @@ std::string brokenInvariant(const GameState& state)
         empty.tactic = m.tactic;
         return m == empty ? "" : "state not empty before START";
     }
-    if (m.bowlside != 3 - m.batside)
+    if (m.stage == Stage::BeforeStart)
+        why << "the Test has begun but the stage is before START";
+    else if (m.bowlside != 3 - m.batside)
         why << "bowlside " << m.bowlside << " is not the other side of " << m.batside;
     else if (m.striker == m.nonstriker || m.striker < 1 || m.striker > kBatsmen || m.nonstriker < 1
         || m.nonstriker > kBatsmen)
@@ -28,7 +30,7 @@ std::string brokenInvariant(const GameState& state)
     if (!why.str().empty())
         return why.str();
 
-    const bool inningsInPlay = !m.visible.endOfTest;
+    const bool inningsInPlay = m.stage != Stage::TestOver;
     int batRuns = 0;
     int bats = 0;
     int outs = 0;
@@ -66,14 +68,11 @@ std::string brokenInvariant(const GameState& state)
             bowlRuns += m.bowlruns[k];
         if (bowlRuns != m.innruns)
             return "the bowlers' runs differ from the innings runs";
+        const auto& deliveries = m.record.deliveries;
+        if (!deliveries.empty() && deliveries.back().innings == inn
+            && (deliveries.back().score != m.innruns || deliveries.back().wickets != m.wickets))
+            return "the last delivery recorded is not the innings score";
     }
-    const Visibility& v = m.visible;
-    if (v.start || !v.fallOfWickets)
-        return "START or Fall of Wickets wrongly shown";
-    if (v.bowl + v.endOfInnings + v.endOfTest != 1)
-        return "not exactly one of BOWL, END OF INNINGS and End of Test is shown";
-    if (v.endOfTest != v.result || v.endOfTest == v.playFields)
-        return "result and play fields do not match the end of the Test";
     return {};
 }
 

@@ -16,7 +16,7 @@ struct alignas(64) LeagueWorker {
     std::vector<Standing> standings;
 };
 
-void record(const TestResult& result, std::size_t home, std::size_t away, std::vector<Standing>& table)
+void record(const MatchResult& result, std::size_t home, std::size_t away, std::vector<Standing>& table)
 {
     Standing& first = table[home];
     Standing& second = table[away];

@@ -6,45 +6,10 @@ namespace tavelorn::sim {
 
 namespace {
 
-// Watches the state after every press and every close of an innings. A press bowls a delivery
-// unless stumps on the last day have been drawn; the commentary then says what it was. The
-// balls faced, summed when an innings stops, count the deliveries a second way.
-class DeliveryTally {
-public:
-    explicit DeliveryTally(Summary& summary) : m_summary(summary) {}
-
-    void afterPress(const MatchState& m)
-    {
-        if (m_inningsStopped) {
-            // This was the close of the innings: the next one starts in its first over.
-            m_inningsStopped = false;
-            m_overs = m.innovrs;
-            return;
-        }
-        if (m.daynbr <= m.matchdays)
-            ++m_summary.outcomes[static_cast<std::size_t>(m.commentary.outcome)];
-        if (m.innovrs != m_overs) {
-            // The press closed an over, and with it ran the weather test.
-            m_overs = m.innovrs;
-            if (m.weatherdraw == 1)
-                ++m_summary.weatherInterruptions;
-        }
-        if (m.visible.endOfInnings) {
-            m_inningsStopped = true;
-            for (int p = 1; p <= kBatsmen; ++p)
-                m_summary.deliveries += static_cast<std::uint64_t>(m.batballs[p]);
-        }
-    }
-
-private:
-    Summary& m_summary;
-    bool m_inningsStopped = false;
-    int m_overs = 1;
-};
-
-void addFinishedTest(const MatchState& m, const TestResult& result, Summary& summary)
+void addFinishedTest(const MatchState& m, Summary& summary)
 {
     summary.tests += 1;
+    const MatchResult& result = m.result;
     switch (result.kind) {
     case ResultKind::InningsWin:
         summary.side[result.winner].inningsWins += 1;
@@ -77,6 +42,12 @@ void addFinishedTest(const MatchState& m, const TestResult& result, Summary& sum
     }
     for (int s = 1; s <= kSides; ++s)
         summary.side[s].matchRuns += static_cast<std::uint64_t>(m.sidetotal[s]);
+
+    summary.deliveries += m.record.deliveries.size();
+    for (const DeliveryRecord& d : m.record.deliveries)
+        ++summary.outcomes[static_cast<std::size_t>(d.outcome)];
+    for (const MatchEvent& event : m.record.events)
+        summary.weatherInterruptions += event.kind == EventKind::Weather ? 1 : 0;
 }
 
 } // namespace
@@ -104,13 +75,11 @@ void Summary::add(const Summary& other)
         outcomes[o] += other.outcomes[o];
 }
 
-TestResult playCountedTest(GameState& state, RandomSource& random, Tactic tactic, Summary& summary)
+MatchResult playCountedTest(GameState& state, RandomSource& random, Tactic tactic, Summary& summary)
 {
-    DeliveryTally tally(summary);
-    playAutomaticTest(state, random, tactic, [&tally](const GameState& now) { tally.afterPress(now.match); });
-    const TestResult result = resultOf(state.match);
-    addFinishedTest(state.match, result, summary);
-    return result;
+    playAutomaticTest(state, random, tactic);
+    addFinishedTest(state.match, summary);
+    return state.match.result;
 }
 
 } // namespace tavelorn::sim

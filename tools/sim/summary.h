@@ -37,8 +37,6 @@ struct Summary {
     // From the finished Tests' records.
     std::uint64_t wickets = 0;
     std::uint64_t extras = 0;
-
-    // Counted as the Tests are played.
     std::uint64_t deliveries = 0;
     std::uint64_t weatherInterruptions = 0;
     std::array<std::uint64_t, kOutcomes> outcomes{}; // deliveries by what the commentary said
@@ -49,6 +47,6 @@ struct Summary {
 };
 
 // Plays one automatic Test on `state` (sides and match length set) and adds it to `summary`.
-TestResult playCountedTest(GameState& state, RandomSource& random, Tactic tactic, Summary& summary);
+MatchResult playCountedTest(GameState& state, RandomSource& random, Tactic tactic, Summary& summary);
 
 } // namespace tavelorn::sim

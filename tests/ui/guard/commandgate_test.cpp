@@ -143,7 +143,7 @@ QWidget* CommandGateTest::reach(const QString& stage)
         return begun ? match : nullptr;
     }
     // The Test over: its card opens from "End of Test".
-    m_state.match.visible.endOfTest = true;
+    m_state.match.stage = Stage::TestOver;
     match->refresh();
     QTest::mouseClick(tavelorn::testing::control(match, "Label7"), Qt::LeftButton);
     return shownWindow<ScorecardWindow>();

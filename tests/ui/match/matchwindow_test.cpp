@@ -591,9 +591,7 @@ void MatchWindowTest::endOfTestShowsTheResult()
 void MatchWindowTest::scorecardOpensOnceAndNewTestClosesIt()
 {
     Screen screen;
-    screen.state.match.visible = {};
-    screen.state.match.visible.start = false;
-    screen.state.match.visible.endOfTest = true;
+    screen.state.match.stage = Stage::TestOver;
     screen.window->refresh();
 
     const auto scorecards = [] {

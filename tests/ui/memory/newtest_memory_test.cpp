@@ -66,7 +66,7 @@ bool playOneTest(const GameState& state)
     QPointer<MatchWindow> match = tavelorn::testing::playToTheMatchScreen();
     if (match == nullptr)
         return false;
-    for (int click = 0; click < 10000 && !state.match.visible.endOfTest; ++click) {
+    for (int click = 0; click < 10000 && state.match.stage != Stage::TestOver; ++click) {
         for (const char* name : {"Command2", "Label5", "Label6"}) {
             if (QWidget* next = control(match, name); next->isVisible()) {
                 QTest::mouseClick(next, Qt::LeftButton);

@@ -17,7 +17,7 @@ void MonkeyWalk::start()
 {
     clickPlayCommand("Command2");
     expectDialog("WHOBOWLS");
-    if (!m_state.match.visible.bowl || m_state.match.batside != 1)
+    if (m_state.match.stage != Stage::InPlay || m_state.match.batside != 1)
         fail("START did not begin the Test with side 1 batting");
 }
 
@@ -47,16 +47,16 @@ void MonkeyWalk::pressPlayKey()
     QWidget* screen = shownWindow("crick10");
     QWidget* front = QApplication::activeWindow();
     note(QKeySequence(key).toString() + " on " + (front != nullptr ? front->objectName() : "no window"));
-    const Visibility shownBefore = m_state.match.visible;
+    const Stage before = m_state.match.stage;
     pressKey(front != nullptr ? front : screen, key);
     gestureDone();
     if (front != screen)
         expectUnchanged("the key on another window");
-    else if (shownBefore.start && m_state.match.batside == 0)
+    else if (before == Stage::BeforeStart && m_state.match.batside == 0)
         fail("the key did not press START");
-    else if (shownBefore.bowl && m_state == m_before)
+    else if (before == Stage::InPlay && m_state == m_before)
         fail("the key did not press BOWL");
-    else if (!shownBefore.start && !shownBefore.bowl)
+    else if (before != Stage::BeforeStart && before != Stage::InPlay)
         expectUnchanged("the key with START and BOWL hidden");
 }
 
@@ -69,14 +69,14 @@ void MonkeyWalk::quickPlay()
     gestureDone();
     if (m_answers.dialogs.contains("WHOBOWLS"))
         fail("quick play asked for a bowler");
-    if (!before.visible.bowl) {
+    if (before.stage != Stage::InPlay) {
         // It bowls nothing; only the over it would have stopped at may be noted.
         m_before.match.stopover = m_state.match.stopover;
         expectUnchanged("quick play with no innings in play");
         return;
     }
     const MatchState& m = m_state.match;
-    const bool stopped = m.wickets > before.wickets || m.visible.endOfInnings
+    const bool stopped = m.wickets > before.wickets || m.stage == Stage::InningsOver
         || (m.innovrs == before.innovrs + 10 && m.innball == kBallsPerOver);
     if (!stopped)
         fail(QString("quick play stopped at over %1 ball %2, %3 down")
@@ -88,10 +88,10 @@ void MonkeyWalk::quickPlay()
 void MonkeyWalk::endOfInnings()
 {
     clickPlayCommand("Label5");
-    const Visibility& v = m_state.match.visible;
-    if (v.endOfInnings || v.bowl == v.endOfTest)
+    const Stage stage = m_state.match.stage;
+    if (stage != Stage::InPlay && stage != Stage::TestOver)
         fail("END OF INNINGS led neither to the next innings nor to the result");
-    if (v.bowl)
+    if (stage == Stage::InPlay)
         expectDialog("WHOBOWLS");
 }
 
@@ -136,7 +136,7 @@ void MonkeyWalk::menuTactics()
 
 void MonkeyWalk::menuDeclare()
 {
-    const bool inPlay = m_state.match.visible.bowl;
+    const bool inPlay = m_state.match.stage == Stage::InPlay;
     const int inningsno = m_state.match.inningsno;
     chooseMenuItem("declare");
     gestureDone();

@@ -122,19 +122,21 @@ std::vector<MonkeyWalk::Action> MonkeyWalk::selectionActions() const
 // In play the walk mostly bowls and plays quick, so that Tests end; the rest comes now and then.
 std::vector<MonkeyWalk::Action> MonkeyWalk::matchActions() const
 {
-    const Visibility& v = m_state.match.visible;
+    const Stage stage = m_state.match.stage;
+    const bool over = stage == Stage::TestOver;
     const int scorecard = shownWindow("SCORECARD") != nullptr ? 1 : 0;
     return {
-        {"START", v.start ? 30 : 0, &MonkeyWalk::start},
-        {"BOWL", v.bowl ? 25 : 0, &MonkeyWalk::bowl},
+        {"START", stage == Stage::BeforeStart ? 30 : 0, &MonkeyWalk::start},
+        {"BOWL", stage == Stage::InPlay ? 25 : 0, &MonkeyWalk::bowl},
         {"Space or Enter", 3, &MonkeyWalk::pressPlayKey},
-        {"Fall of Wickets", v.bowl ? 40 : (v.fallOfWickets ? 2 : 0), &MonkeyWalk::quickPlay},
-        {"END OF INNINGS", v.endOfInnings ? 40 : 0, &MonkeyWalk::endOfInnings},
-        {"End of Test", v.endOfTest ? 10 : 0, &MonkeyWalk::endOfTest},
+        {"Fall of Wickets", stage == Stage::InPlay ? 40 : (stage != Stage::BeforeStart ? 2 : 0),
+            &MonkeyWalk::quickPlay},
+        {"END OF INNINGS", stage == Stage::InningsOver ? 40 : 0, &MonkeyWalk::endOfInnings},
+        {"End of Test", over ? 10 : 0, &MonkeyWalk::endOfTest},
         {"a player's name", 3, &MonkeyWalk::clickPlayerName},
         {"Tactics", 2, &MonkeyWalk::menuTactics},
         {"Declare", 2, &MonkeyWalk::menuDeclare},
-        {"New Test", v.endOfTest ? 6 : 1, &MonkeyWalk::menuNewTest},
+        {"New Test", over ? 6 : 1, &MonkeyWalk::menuNewTest},
         {"Exit", 1, &MonkeyWalk::menuExit},
         {"About", 1, &MonkeyWalk::menuAbout},
         {"To Screen", 8 * scorecard, &MonkeyWalk::scorecardToScreen},
@@ -302,7 +304,7 @@ void MonkeyWalk::checkAfterStep()
     else if (shownWindow("crick11") != nullptr)
         checkLineupArea();
 
-    const bool over = m_state.match.visible.endOfTest;
+    const bool over = m_state.match.stage == Stage::TestOver;
     if (over && !m_testOver)
         ++m_completedTests;
     m_testOver = over;
@@ -313,16 +315,16 @@ void MonkeyWalk::checkMatchScreen()
 {
     QWidget* screen = shownWindow("crick10");
     const MatchState& m = m_state.match;
-    const Visibility& v = m.visible;
+    const bool over = m.stage == Stage::TestOver;
     const std::pair<const char*, bool> controls[] = {
-        {"Command2", v.start},
-        {"Command3", v.bowl},
-        {"Label6", v.fallOfWickets},
-        {"Label5", v.endOfInnings},
-        {"Label7", v.endOfTest},
-        {"WINTEAM", v.result},
-        {"daynbr", v.dayFields},
-        {"innruns", v.playFields},
+        {"Command2", m.stage == Stage::BeforeStart},
+        {"Command3", m.stage == Stage::InPlay},
+        {"Label6", m.stage != Stage::BeforeStart},
+        {"Label5", m.stage == Stage::InningsOver},
+        {"Label7", over},
+        {"WINTEAM", over},
+        {"daynbr", m.daynbr <= m.matchdays},
+        {"innruns", !over},
     };
     for (const auto& [name, expected] : controls) {
         if (shown(screen, name) != expected)

@@ -47,7 +47,8 @@ GameState declaredInnings()
 {
     GameState state = testSides();
     MatchState& m = state.match;
-    m.resultline = "North wins by  57 runs";
+    m.stage = Stage::TestOver;
+    m.result = {ResultKind::RunsWin, 1, 57};
     InningsRecord& r = m.innings[1];
     r.side = 1;
     r.filed = true;
@@ -149,7 +150,7 @@ TEST(ScreenCard, AwkwardCases)
 TEST(ScreenCard, InningsNeverPlayedShowsItsEmptyFrame)
 {
     GameState state = declaredInnings();
-    state.match.resultline = "DRAW";
+    state.match.result = {ResultKind::Draw, 0, 0};
     const std::vector<std::string> expected = {
         " North vs South",
         "",
@@ -206,8 +207,10 @@ TEST(ScorecardText, PrintJobsAndTheInningsVictory)
     for (const bool inningsVictory : {false, true}) {
         GameState state = declaredInnings();
         MatchState& m = state.match;
-        m.resultline = inningsVictory ? "North wins by innings and 7 runs" : "South wins by 3 Wickets";
-        m.inningswin = inningsVictory ? "innings and" : "";
+        m.result = inningsVictory ? MatchResult{ResultKind::InningsWin, 1, 7}
+                                  : MatchResult{ResultKind::WicketsWin, 2, 3};
+        const std::string resultline
+            = inningsVictory ? "North wins by innings and 7 runs" : "South wins by 3 Wickets";
         for (int inn = 2; inn <= kInnings; ++inn) {
             m.innings[inn].side = inn % 2 == 1 ? 1 : 2;
             m.innings[inn].filed = true;
@@ -220,7 +223,7 @@ TEST(ScorecardText, PrintJobsAndTheInningsVictory)
         for (const CardLines& job : jobs) {
             const std::vector<std::string> rows = rowsOf(plainText(job));
             EXPECT_EQ(rows[0], heading);
-            EXPECT_EQ(rows[2], m.resultline);
+            EXPECT_EQ(rows[2], resultline);
             EXPECT_EQ(std::count(rows.begin(), rows.end(), heading), 1);
             EXPECT_EQ(rows.end()[-1], "");
             EXPECT_EQ(rows.end()[-2], "");
@@ -240,7 +243,7 @@ TEST(ScorecardText, PrintJobsAndTheInningsVictory)
 
         const std::vector<std::string> fourth = screenRows(state, 4);
         if (inningsVictory)
-            EXPECT_EQ(fourth, (std::vector<std::string>{" " + heading, "", " " + m.resultline, ""}));
+            EXPECT_EQ(fourth, (std::vector<std::string>{" " + heading, "", " " + resultline, ""}));
         else
             EXPECT_EQ(fourth[4], " 2nd innings South");
     }

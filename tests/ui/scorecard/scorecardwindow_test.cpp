@@ -170,7 +170,7 @@ void ScorecardWindowTest::toScreenCyclesThroughTheInnings()
     QFETCH(QList<int>, drawn);
     QFETCH(QList<int>, counter);
     const GameState state = playedTest(seed);
-    QCOMPARE(state.match.inningswin.empty(), seed == kFourInnings);
+    QCOMPARE(state.match.result.kind != ResultKind::InningsWin, seed == kFourInnings);
     ScorecardWindow window(state);
     for (qsizetype c = 0; c < drawn.size(); ++c) {
         click(window, "Command1");

@@ -49,7 +49,7 @@ bool playToTheEnd(MatchWindow* match, const GameState& state)
         }
     });
     answerer.start(0);
-    for (int click = 0; click < 10000 && !state.match.visible.endOfTest; ++click) {
+    for (int click = 0; click < 10000 && state.match.stage != Stage::TestOver; ++click) {
         for (const char* name : {"Command2", "Label5", "Label6"}) {
             if (QWidget* control = testing::control(match, name); control->isVisible()) {
                 QTest::mouseClick(control, Qt::LeftButton);
@@ -57,7 +57,7 @@ bool playToTheEnd(MatchWindow* match, const GameState& state)
             }
         }
     }
-    return state.match.visible.endOfTest;
+    return state.match.stage == Stage::TestOver;
 }
 
 } // namespace

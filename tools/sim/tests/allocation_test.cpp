@@ -21,30 +21,26 @@ constexpr Case kCases[] = {
 };
 
 // A delivery, an over's close, a bowling change, a weather stoppage and the end of an innings
-// in play all hold their figures as numbers: no press of BOWL allocates. Filing an innings for
-// the card does, once an innings.
+// in play all hold their figures as numbers, and the record has its room from START: no press
+// of BOWL allocates. Filing an innings for the card does, once an innings.
 TEST(SimAllocation, NoPressOfBowlAllocates)
 {
     for (const Case& c : kCases) {
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             GameState state = storedSides(c.team1, c.team2, c.matchdays);
             SeededRandom random(seed);
-            std::uint64_t before = 0;
-            bool closing = false;
-            bool first = true;
+            AutomaticTest test(state, random, c.tactic);
             std::size_t presses = 0;
             std::size_t allocatingPresses = 0;
-            playAutomaticTest(state, random, c.tactic, [&](const GameState& now) {
-                // The first call also sees the start of the Test, which sets up the first innings.
-                if (!first && !closing) {
+            while (!test.over()) {
+                const bool closing = state.match.stage == Stage::InningsOver;
+                const std::uint64_t before = g_allocations;
+                test.press();
+                if (!closing) {
                     ++presses;
-                    if (g_allocations != before)
-                        ++allocatingPresses;
+                    allocatingPresses += g_allocations != before ? 1 : 0;
                 }
-                first = false;
-                closing = now.match.visible.endOfInnings;
-                before = g_allocations;
-            });
+            }
             ASSERT_GT(presses, 100u);
             ASSERT_EQ(allocatingPresses, 0u) << "seed " << seed << " of " << presses << " presses";
         }
