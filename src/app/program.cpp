@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/commandgate.h"
 #include "dialogs/screendialogs.h"
 #include "match/matchwindow.h"
 #include "teams/teamselectionwindow.h"
@@ -42,7 +43,7 @@ void Program::openTeamSelection()
     connect(m_selection, &TeamSelectionWindow::matchReady, this, &Program::openMatch);
     m_selectionClosed = connect(m_selection, &QObject::destroyed, this, &Program::finished);
     auto* exit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_selection);
-    connect(exit, &QShortcut::activated, this, &Program::askToExit);
+    connectCommand(exit, &QShortcut::activated, this, &Program::askToExit);
     m_selection->show();
 }
 

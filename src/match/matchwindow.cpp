@@ -54,7 +54,7 @@ void MatchWindow::connectControls()
         connectCommand(
             m_bowling[k].name, &ClickLabel::clicked, this, [this, k] { openPlayerPopup(PopMode::Bowl, k); });
     auto* exit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(exit, &QShortcut::activated, this, &MatchWindow::exitGame);
+    connectCommand(exit, &QShortcut::activated, this, &MatchWindow::exitGame);
 }
 
 void MatchWindow::refresh()
@@ -153,7 +153,7 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
 void MatchWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    exitGame();
+    CommandGate::run([this] { exitGame(); });
 }
 
 void MatchWindow::openPlayerPopup(PopMode mode, int index)

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -177,8 +178,8 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen_data()
 }
 
 // Through the accessibility interface, every button and menu item of every open window is
-// pressed while the dialog is open: none may run, so the match stands as it was, no second
-// dialog opens, and no window goes.
+// pressed while the dialog is open, and every shortcut of theirs activated: none may run, so the match stands
+// as it was, no second dialog opens, and no window goes.
 void CommandGateTest::noCommandRunsWhileADialogIsOpen()
 {
     QFETCH(QString, stage);
@@ -206,9 +207,15 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen()
             windows << other;
         Intruders watch(modal);
         for (QWidget* other : QApplication::topLevelWidgets()) {
-            if (other != modal && other->isVisible() && other->isWindow() && !other->inherits("QMenu"))
-                pressEverything(QAccessible::queryAccessibleInterface(other), pressed);
+            if (other == modal || !other->isVisible() || !other->isWindow() || other->inherits("QMenu"))
+                continue;
+            pressEverything(QAccessible::queryAccessibleInterface(other), pressed);
+            for (QShortcut* shortcut : other->findChildren<QShortcut*>())
+                emit shortcut->activated();
         }
+        // Closed from its frame, the match screen asks Exit's question.
+        if (auto* match = shownWindow<MatchWindow>(); match != nullptr && match != modal)
+            match->close();
         QTest::qWait(300); // a pressed button clicks after 100 ms
         unchanged = m_state == before;
         windowsStay = !windows.contains(nullptr);
