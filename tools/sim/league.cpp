@@ -14,6 +14,7 @@ struct alignas(64) LeagueWorker {
     GameState start;
     GameState state;
     std::vector<Standing> standings;
+    std::vector<TeamPlayers> players;
 };
 
 void record(const MatchResult& result, std::size_t home, std::size_t away, std::vector<Standing>& table)
@@ -57,7 +58,7 @@ std::vector<Standing> LeagueTable::ranking() const
     return ranked;
 }
 
-LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
+LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run, std::vector<TeamPlayers>* players)
 {
     const std::size_t teams = run.teams.size();
     LeagueTable table;
@@ -70,8 +71,10 @@ LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
 
     const int threads = runThreads(run, share.size());
     std::vector<LeagueWorker> workers(static_cast<std::size_t>(threads));
-    for (LeagueWorker& worker : workers)
+    for (LeagueWorker& worker : workers) {
         worker.standings.resize(teams);
+        worker.players.resize(players ? teams : 0);
+    }
     runTests(
         share.size(), threads,
         [&](int w, std::uint64_t played) {
@@ -90,12 +93,18 @@ LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run)
             withDraws(run, test, [&](RandomSource& random) {
                 record(playTest(worker.state, random, run.tactic), home, away, worker.standings);
             });
+            if (players)
+                addTestPlayers(worker.state.match, worker.players[home], worker.players[away]);
         },
         run.progress);
 
+    if (players)
+        players->assign(teams, TeamPlayers{});
     for (const LeagueWorker& worker : workers) {
         for (std::size_t t = 0; t < teams; ++t)
             table.standings[t].add(worker.standings[t]);
+        for (std::size_t t = 0; t < worker.players.size(); ++t)
+            (*players)[t].add(worker.players[t]);
     }
     return table;
 }

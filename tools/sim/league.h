@@ -46,7 +46,9 @@ struct LeagueTable {
 std::uint64_t leagueTests(std::size_t teams, std::uint64_t rounds);
 
 // Every team of the run plays every other `rounds` times as side 1 and `rounds` times as side 2
-// (the shard's share of those Tests, in their fixed order).
-LeagueTable playLeague(std::uint64_t rounds, const RunSettings& run);
+// (the shard's share of those Tests, in their fixed order). With `players`, their figures too,
+// a team's in its list position.
+LeagueTable playLeague(
+    std::uint64_t rounds, const RunSettings& run, std::vector<TeamPlayers>* players = nullptr);
 
 } // namespace tavelorn::sim

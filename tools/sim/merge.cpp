@@ -1,6 +1,8 @@
 #include "merge.h"
 
+#include "atomicfile.h"
 #include "partial.h"
+#include "playersreport.h"
 #include "simerrors.h"
 
 #include <optional>
@@ -41,12 +43,18 @@ std::optional<std::string> otherRun(const Partial& first, const Partial& other)
 std::string mergedReport(const std::vector<std::string>& args)
 {
     bool json = false;
+    std::optional<std::string> csv;
     std::vector<std::string> paths;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--json" && !json)
             json = true;
-        else if (arg == "--json")
-            throw ArgumentError("merge: --json is given twice");
+        else if (arg == "--csv" && !csv && i + 1 < args.size() && !args[i + 1].empty())
+            csv = args[++i];
+        else if (arg == "--csv" && !csv)
+            throw ArgumentError("merge: --csv needs a file name");
+        else if (arg == "--json" || arg == "--csv")
+            throw ArgumentError("merge: " + arg + " is given twice");
         else if (arg.size() > 1 && arg[0] == '-')
             throw ArgumentError("merge: unknown option " + quote(arg) + " (see --help)");
         else
@@ -95,9 +103,14 @@ std::string mergedReport(const std::vector<std::string>& args)
     SimOptions options = first.options;
     options.shard = {};
     options.json = json;
+    if (csv && !options.players)
+        throw ArgumentError(
+            "merge: --csv writes the player tables, and the shards were played without --players");
     RunSums total = first.sums;
     for (std::size_t i = 1; i < partials.size(); ++i)
         total.add(partials[i].sums);
+    if (csv)
+        writeAtomically(*csv, playersCsv(options, total.players), "CSV file");
     return reportText(options, total);
 }
 

@@ -6,10 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace tavelorn::sim {
 
@@ -94,6 +91,7 @@ Json runJson(const SimOptions& options)
     run["tactic"] = static_cast<int>(options.tactic);
     run["seed"] = options.seed.value_or(0);
     run["shards"] = options.shard.count;
+    run["players"] = options.players;
     Json custom = Json::array();
     for (const CustomTeam& team : options.teams.custom())
         custom.push_back(teamJson(team));
@@ -130,7 +128,50 @@ SimOptions optionsFrom(const Json& run)
     options.tactic = static_cast<Tactic>(tactic);
     options.seed = run.at("seed").get<std::uint64_t>();
     options.shard.count = run.at("shards").get<std::uint64_t>();
+    options.players = run.at("players").get<bool>();
     return options;
+}
+
+Json playersSums(const std::vector<TeamPlayers>& players)
+{
+    Json teams = Json::array();
+    for (const TeamPlayers& team : players) {
+        Json bat = Json::array();
+        for (int p = 1; p <= kBatsmen; ++p) {
+            const BattingSums& b = team.bat[p];
+            bat.push_back({b.innings, b.notOuts, b.runs, b.balls, b.fifties, b.hundreds, b.highest,
+                b.highestNotOut ? 1 : 0});
+        }
+        Json bowl = Json::array();
+        for (int k = 1; k <= kBowlers; ++k) {
+            const BowlingSums& w = team.bowl[k];
+            bowl.push_back(
+                {w.innings, w.overs, w.maidens, w.runs, w.wickets, w.fiveWickets, w.bestWickets, w.bestRuns});
+        }
+        teams.push_back({{"batting", bat}, {"bowling", bowl}});
+    }
+    return teams;
+}
+
+std::vector<TeamPlayers> playersFrom(const Json& json, std::size_t teams)
+{
+    if (json.size() != teams)
+        throw std::out_of_range("player figures of another number of teams");
+    std::vector<TeamPlayers> players(teams);
+    const auto at = [](const Json& row, std::size_t i) { return row.at(i).get<std::uint64_t>(); };
+    for (std::size_t t = 0; t < teams; ++t) {
+        for (int p = 1; p <= kBatsmen; ++p) {
+            const Json& row = json[t].at("batting").at(static_cast<std::size_t>(p - 1));
+            players[t].bat[p] = {at(row, 0), at(row, 1), at(row, 2), at(row, 3), at(row, 4), at(row, 5),
+                at(row, 6), at(row, 7) != 0};
+        }
+        for (int k = 1; k <= kBowlers; ++k) {
+            const Json& row = json[t].at("bowling").at(static_cast<std::size_t>(k - 1));
+            players[t].bowl[k] = {at(row, 0), at(row, 1), at(row, 2), at(row, 3), at(row, 4), at(row, 5),
+                at(row, 6), at(row, 7)};
+        }
+    }
+    return players;
 }
 
 Json sumsJson(const SimOptions& options, const RunSums& sums)
@@ -145,6 +186,8 @@ Json sumsJson(const SimOptions& options, const RunSums& sums)
     } else {
         summaryFields(sums.summary, [&](const std::string& key, std::uint64_t value) { json[key] = value; });
     }
+    if (options.players)
+        json["players"] = playersSums(sums.players);
     return json;
 }
 
@@ -168,6 +211,9 @@ RunSums sumsFrom(const SimOptions& options, const Json& json)
         summaryFields(sums.summary,
             [&](const std::string& key, std::uint64_t& value) { value = json.at(key).get<std::uint64_t>(); });
     }
+    if (options.players)
+        sums.players
+            = playersFrom(json.at("players"), options.mode == Mode::League ? options.teams.size() : kSides);
     return sums;
 }
 
@@ -179,11 +225,6 @@ std::uint64_t fnv1a(const std::string& text)
         hash *= 0x100000001b3ULL;
     }
     return hash;
-}
-
-std::string systemCause()
-{
-    return std::strerror(errno);
 }
 
 } // namespace
@@ -209,7 +250,7 @@ Partial readPartial(const std::string& path)
     const std::string name = "partial file " + quote(path);
     std::ifstream file(path);
     if (!file.is_open() || (file.peek(), file.bad()))
-        throw ArgumentError("cannot read " + name + ": " + systemCause());
+        throw ArgumentError("cannot read " + name + ": " + std::strerror(errno));
     Json json;
     try {
         json = Json::parse(file);
@@ -240,38 +281,6 @@ Partial readPartial(const std::string& path)
     }
 }
 
-void writeAtomically(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".part-" + std::to_string(getpid());
-    const auto refused = [&](const std::string& step) {
-        const std::string cause = systemCause();
-        std::remove(temporary.c_str());
-        return WriteError("cannot " + step + " partial file " + quote(path) + ": " + cause);
-    };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw refused("write");
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0) {
-            ::close(fd);
-            throw refused("write");
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    // On disk before the rename, so that the name never points at a file still being written.
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        throw refused("write");
-    }
-    if (::close(fd) != 0)
-        throw refused("write");
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-        throw refused("write");
-}
-
 std::string engineFingerprint()
 {
     // 16 five-day Tests of two stored XIs from a fixed seed: every rule of the engine plays a
@@ -281,6 +290,7 @@ std::string engineFingerprint()
     options.team2 = 15;
     options.tests = 16;
     options.seed = 1;
+    options.players = true;
     RunSettings run;
     run.seed = 1;
     run.threads = 1;

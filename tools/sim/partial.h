@@ -29,10 +29,6 @@ std::string partialText(const SimOptions& options, const RunSums& sums);
 // partial file of this layout.
 Partial readPartial(const std::string& path);
 
-// Writes `text` to `path` through a file beside it renamed over it, so that no reader ever sees
-// half of it; throws ArgumentError naming the file and the cause when the system refuses.
-void writeAtomically(const std::string& path, const std::string& text);
-
 // A hash of the figures of a fixed small run: two engines that play the same Tests alike give
 // the same fingerprint.
 std::string engineFingerprint();

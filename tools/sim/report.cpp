@@ -74,13 +74,6 @@ std::string entry(const SimOptions& options, std::size_t team)
     return std::string(options.teams[team].listentry);
 }
 
-// The name of a side in the summary: its list entry, and its number when a team plays itself.
-std::string sideName(const SimOptions& options, int side)
-{
-    const std::string name = entry(options, side == 1 ? options.team1 : options.team2);
-    return options.team1 == options.team2 ? name + " (side " + std::to_string(side) + ")" : name;
-}
-
 std::string lengthWords(int matchdays)
 {
     return matchdays == kNoLimitDays ? "without a time limit" : "of " + std::to_string(matchdays) + " days";
@@ -130,6 +123,12 @@ std::string countRows(const Summary& summary, std::span<const OutcomeRow> rows, 
 }
 
 } // namespace
+
+std::string sideName(const SimOptions& options, int side)
+{
+    const std::string name = entry(options, side == 1 ? options.team1 : options.team2);
+    return options.team1 == options.team2 ? name + " (side " + std::to_string(side) + ")" : name;
+}
 
 std::string seriesText(const SimOptions& options, const Summary& s)
 {

@@ -13,6 +13,9 @@ namespace tavelorn::sim {
 // The reports print the run as `options` describe it: its teams, length, tactic, and its seed
 // (filled in when chosen at random) or draws file.
 
+// The name of a side in the summary: its list entry, and its number when a team plays itself.
+std::string sideName(const SimOptions& options, int side);
+
 std::string seriesText(const SimOptions& options, const Summary& summary);
 nlohmann::ordered_json seriesJson(const SimOptions& options, const Summary& summary);
 

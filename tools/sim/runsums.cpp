@@ -1,6 +1,7 @@
 #include "runsums.h"
 
 #include "jsontext.h"
+#include "playersreport.h"
 #include "report.h"
 
 namespace tavelorn::sim {
@@ -11,25 +12,32 @@ void RunSums::add(const RunSums& other)
     table.tests += other.table.tests;
     for (std::size_t t = 0; t < table.standings.size(); ++t)
         table.standings[t].add(other.table.standings[t]);
+    for (std::size_t t = 0; t < players.size(); ++t)
+        players[t].add(other.players[t]);
 }
 
 RunSums playRun(const SimOptions& options, const RunSettings& run)
 {
     RunSums sums;
+    std::vector<TeamPlayers>* players = options.players ? &sums.players : nullptr;
     if (options.mode == Mode::League)
-        sums.table = playLeague(options.rounds, run);
+        sums.table = playLeague(options.rounds, run, players);
     else
-        sums.summary = playSeries(options.team1, options.team2, options.tests, run);
+        sums.summary = playSeries(options.team1, options.team2, options.tests, run, players);
     return sums;
 }
 
 std::string reportText(const SimOptions& options, const RunSums& sums)
 {
-    if (options.mode == Mode::League)
-        return options.json ? jsonText(leagueJson(options, sums.table), 2) + "\n"
-                            : leagueText(options, sums.table);
-    return options.json ? jsonText(seriesJson(options, sums.summary), 2) + "\n"
-                        : seriesText(options, sums.summary);
+    const bool league = options.mode == Mode::League;
+    if (options.json) {
+        auto json = league ? leagueJson(options, sums.table) : seriesJson(options, sums.summary);
+        if (options.players)
+            json["players"] = playersJson(options, sums.players);
+        return jsonText(json, 2) + "\n";
+    }
+    const std::string text = league ? leagueText(options, sums.table) : seriesText(options, sums.summary);
+    return options.players ? text + playersText(options, sums.players) : text;
 }
 
 } // namespace tavelorn::sim

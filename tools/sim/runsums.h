@@ -6,6 +6,7 @@
 #include "summary.h"
 
 #include <string>
+#include <vector>
 
 namespace tavelorn::sim {
 
@@ -14,6 +15,7 @@ namespace tavelorn::sim {
 struct RunSums {
     Summary summary;
     LeagueTable table;
+    std::vector<TeamPlayers> players; // with --players: sides 1 and 2, or the league's teams
 
     void add(const RunSums& other);
 };

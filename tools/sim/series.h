@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/randomsource.h"
+#include "playerstats.h"
 #include "shard.h"
 #include "summary.h"
 #include "teamlist.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 namespace tavelorn::sim {
 
@@ -39,8 +41,9 @@ template<class Play> void withDraws(const RunSettings& run, std::uint64_t test, 
 int runThreads(const RunSettings& run, std::uint64_t count);
 
 // `tests` Tests between the teams at list positions team1 (side 1) and team2, or the shard's
-// share of them.
-Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run);
+// share of them. With `players`, their figures too: sides 1 and 2 as its entries 0 and 1.
+Summary playSeries(std::size_t team1, std::size_t team2, std::uint64_t tests, const RunSettings& run,
+    std::vector<TeamPlayers>* players = nullptr);
 
 // Test 0 of the run, finished, for its scorecard.
 GameState playCardTest(std::size_t team1, std::size_t team2, const RunSettings& run);

@@ -82,14 +82,14 @@ std::string fileName(const std::string& option, const std::string& value)
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv"};
     return valued.count(option) > 0;
 }
 
 bool isFlag(const std::string& option)
 {
     return option == "--list" || option == "--json" || option == "--card" || option == "--help"
-        || option == "--version";
+        || option == "--version" || option == "--players";
 }
 
 } // namespace
@@ -148,6 +148,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             options.teamFile = fileName(option, value);
         else if (option == "--partial")
             options.partialFile = fileName(option, value);
+        else if (option == "--csv")
+            options.csvFile = fileName(option, value);
         else
             options.drawsFile = fileName(option, value);
     }
@@ -166,6 +168,7 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         return options;
     }
     options.json = given.count("--json") > 0;
+    options.players = given.count("--players") > 0;
     // A draws file is for replaying a Test: one, unless more are asked for.
     if (given.count("--draws") && !given.count("--tests"))
         options.tests = 1;
@@ -184,6 +187,10 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--partial", "--card", "the card is of one Test");
     conflict("--partial", "--json", "the partial file takes the place of the report");
     conflict("--partial", "--draws", "a partial file is part of a run from a seed");
+    conflict("--players", "--card", "the card shows every player's figures");
+    conflict("--partial", "--csv", "merge writes the player tables of the whole run");
+    if (given.count("--csv") && !given.count("--players"))
+        throw ArgumentError("--csv writes the player tables: it needs --players");
     if (given.count("--shard") && !given.count("--seed"))
         throw ArgumentError("--shard needs --seed: every shard plays its part of one run");
     if (given.count("--team-file"))
@@ -231,11 +238,12 @@ Usage:
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
-  tavelorn-sim merge [--json] PARTIAL...
+  tavelorn-sim merge [--json] [--csv FILE] PARTIAL...
 
 A run plays the stored XIs, and with --team-file FILE the teams of FILE as well, numbered from 27
-on. Any run but --card may play only its shard K of N with --shard K/N --seed S, and write its
-figures with --partial FILE for merge, which prints what the whole run prints.
+on. Any run but --card may add --players [--csv FILE], may play only its shard K of N with
+--shard K/N --seed S, and may write its figures with --partial FILE for merge, which prints
+what the whole run prints.
 
 TEAM1 bats first in every Test. A TEAM is its number in the list (1 to 26, leading zeros allowed),
 its list entry ("1948 Australia (in Eng)"), or any text found in exactly one list entry, ignoring
@@ -257,6 +265,8 @@ Options:
                   a Test
   --team-file F   add the teams of the CSV file F, whose header and columns are those of the
                   project's player data: team,list_entry,list,position,average,name
+  --players       add every player's batting and bowling figures, his stored average beside them
+  --csv FILE      write the player tables to FILE as CSV as well
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --partial FILE  write the figures to FILE for merge instead of printing a report
   --version       the program's version; asked for alone

@@ -31,6 +31,8 @@ struct SimOptions {
     std::string drawsFile; // empty: the generator
     TeamList teams;        // the stored XIs, then those of the team file
     std::string teamFile;
+    bool players = false;
+    std::string csvFile;     // the player tables as CSV
     Shard shard;             // the share of the run played
     std::string partialFile; // where the figures go instead of a report
 };

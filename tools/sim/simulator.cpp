@@ -1,9 +1,11 @@
 #include "simulator.h"
 
 #include "app/programid.h"
+#include "atomicfile.h"
 #include "filedraws.h"
 #include "merge.h"
 #include "partial.h"
+#include "playersreport.h"
 #include "runsums.h"
 #include "scorecard/scorecardtext.h"
 #include "series.h"
@@ -54,10 +56,12 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
         return printedScorecardText(playCardTest(options.team1, options.team2, run));
     }
     const RunSums sums = playRun(options, run);
+    if (!options.csvFile.empty())
+        writeAtomically(options.csvFile, playersCsv(options, sums.players), "CSV file");
     if (options.partialFile.empty())
         return reportText(options, sums);
     // A shard's figures go to its partial file, for the merge to report.
-    writeAtomically(options.partialFile, partialText(options, sums));
+    writeAtomically(options.partialFile, partialText(options, sums), "partial file");
     return "";
 }
 

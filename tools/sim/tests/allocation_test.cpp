@@ -1,6 +1,7 @@
 #include "countingnew.h"
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
+#include "playerstats.h"
 #include "summary.h"
 #include "testresult.h"
 
@@ -47,13 +48,14 @@ TEST(SimAllocation, NoPressOfBowlAllocates)
     }
 }
 
-// Counting every delivery for the summary costs no allocation either: a counted Test allocates
-// exactly what the same Test allocates uncounted.
+// Counting every delivery for the summary and every player's figures costs no allocation
+// either: a counted Test allocates exactly what the same Test allocates uncounted.
 TEST(SimAllocation, CountingATestAllocatesNothing)
 {
     for (const Case& c : kCases) {
         const GameState start = storedSides(c.team1, c.team2, c.matchdays);
         Summary summary;
+        TeamPlayers first, second;
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             // Both from a fresh copy, so that neither finds text buffers left by the other.
             GameState plainState = start;
@@ -66,6 +68,7 @@ TEST(SimAllocation, CountingATestAllocatesNothing)
             SeededRandom counted(seed);
             const std::uint64_t again = g_allocations;
             playCountedTest(countedState, counted, c.tactic, summary);
+            addTestPlayers(countedState.match, first, second);
             EXPECT_EQ(g_allocations - again, uncounted) << "seed " << seed;
         }
     }

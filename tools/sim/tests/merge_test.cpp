@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace tavelorn::sim::testing {
@@ -63,7 +64,9 @@ TEST(SimShards, MergedShardsPrintTheSingleRun)
 {
     const std::vector<std::vector<std::string>> runs{
         {"4", "16", "--tests", "203", "--seed", "7", "--days", "4"},
+        {"4", "16", "--tests", "203", "--seed", "7", "--players"},
         {"--league", "1", "--seed", "3", "--tactic", "attacking"},
+        {"--league", "1", "--seed", "3", "--players"},
         {"27", "3", "--team-file", fixture("two-teams.csv"), "--tests", "50", "--seed", "9"},
     };
     for (const auto& run : runs) {
@@ -83,11 +86,27 @@ TEST(SimShards, MergedShardsPrintTheSingleRun)
                 std::remove(file.c_str());
         }
     }
+    // The player tables as CSV too.
+    const std::vector<std::string> run{"--league", "1", "--seed", "4", "--days", "3", "--players"};
+    const std::string singleCsv = partialPath("single") + ".csv";
+    const std::string mergedCsv = partialPath("merged") + ".csv";
+    ASSERT_EQ(simulate(plus(run, {"--csv", singleCsv})).status, 0);
+    const std::vector<std::string> files{playShard(run, 1, 2), playShard(run, 0, 2)};
+    ASSERT_EQ(simulate(plus({"merge", "--csv", mergedCsv}, files)).status, 0);
+    const auto contents = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_GT(contents(singleCsv).size(), 26u * 16u * 40u);
+    EXPECT_EQ(contents(mergedCsv), contents(singleCsv));
+    for (const std::string& path : {singleCsv, mergedCsv, files[0], files[1]})
+        std::remove(path.c_str());
+
     // A run in one shard merges too.
-    const std::vector<std::string> run{"4", "16", "--tests", "30", "--seed", "1"};
+    const std::vector<std::string> small{"4", "16", "--tests", "30", "--seed", "1"};
     const std::string whole = partialPath("whole");
-    ASSERT_EQ(simulate(plus(run, {"--partial", whole})).status, 0);
-    EXPECT_EQ(simulate({"merge", whole}).out, simulate(run).out);
+    ASSERT_EQ(simulate(plus(small, {"--partial", whole})).status, 0);
+    EXPECT_EQ(simulate({"merge", whole}).out, simulate(small).out);
     std::remove(whole.c_str());
 }
 
@@ -107,6 +126,7 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
     std::fclose(file);
     const std::string missing = partialPath("missing");
     const std::string noDirectory = ::testing::TempDir() + "sim-merge-none/partial.json";
+    const std::string csv = partialPath("players") + ".csv";
 
     struct Case {
         std::vector<std::string> args;
@@ -129,7 +149,9 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
         {{"merge", a, notJson}, "partial file '" + notJson + "' is not a partial file: it is not JSON"},
         {{"merge", missing}, "cannot read partial file '" + missing + "': No such file or directory"},
         {{"merge"}, "merge needs the partial files of a run"},
-        {{"merge", "--csv", a}, "merge: unknown option '--csv' (see --help)"},
+        {{"merge", "--table", a}, "merge: unknown option '--table' (see --help)"},
+        {{"merge", "--csv", csv, a, b, c},
+            "merge: --csv writes the player tables, and the shards were played without --players"},
         {plus(run, {"--partial", noDirectory}),
             "cannot write partial file '" + noDirectory + "': No such file or directory", kExitWriteError},
         {plus(run, {"--shard", "3/3"}),
@@ -137,6 +159,9 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
         {plus(run, {"--shard", "1"}),
             "--shard needs K/N with N from 1 to 1000000 and K from 0 to N - 1, not '1'"},
         {{"4", "16", "--shard", "1/2"}, "--shard needs --seed: every shard plays its part of one run"},
+        {plus(run, {"--csv", csv}), "--csv writes the player tables: it needs --players"},
+        {{"4", "16", "--card", "--players"},
+            "--players and --card cannot be used together: the card shows every player's figures"},
         {plus(run, {"--partial", a, "--json"}),
             "--partial and --json cannot be used together: the partial file takes the place of the report"},
     };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A run split into four shards played at once by GNU parallel on this machine, merged, prints
-# byte for byte what the run on one machine prints: a series as text, a league as JSON.
+# byte for byte what the run on one machine prints: a series as text, a league with its player
+# tables as JSON.
 set -euo pipefail
 sim=$1
 work=$(mktemp -d)
@@ -19,5 +20,5 @@ check() {
 json=()
 check series 4 16 --tests 2000 --seed 11
 json=(--json)
-check league --league 1 --seed 12 --days 3
+check league --league 1 --seed 12 --days 3 --players
 echo "merged shards print the single run"
