@@ -275,9 +275,10 @@ Options:
 Exit status:
   0    done
   1    a fault of the simulator (an internal error)
-  2    bad arguments (a bad team file included), or a draws file that cannot be read at all
+  2    bad arguments (a bad team file, a partial file that merge refuses), or a draws file that
+       cannot be read at all
   3    a draws file with a line that is no draw or too long, a read error, or too few draws
-  4    a write error: the output, the seed that --card tells on stderr, or a --partial file
+  4    a write error: the output, the seed that --card tells on stderr, a --partial or --csv file
   5    no thread could be started, or memory ran out
   130  Ctrl+C (SIGINT), 143 SIGTERM: the run ends by the signal, its progress bar wiped
 A failure is told in one line on stderr; a run that fails before its output prints nothing on

@@ -154,6 +154,8 @@ TEST(SimShards, MergeRefusesWhatIsNotOneWholeRun)
             "merge: --csv writes the player tables, and the shards were played without --players"},
         {plus(run, {"--partial", noDirectory}),
             "cannot write partial file '" + noDirectory + "': No such file or directory", kExitWriteError},
+        {plus(run, {"--players", "--csv", noDirectory}),
+            "cannot write CSV file '" + noDirectory + "': No such file or directory", kExitWriteError},
         {plus(run, {"--shard", "3/3"}),
             "--shard must be K/N with N from 1 to 1000000 and K from 0 to N - 1, not '3/3'"},
         {plus(run, {"--shard", "1"}),
