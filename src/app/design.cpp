@@ -1,6 +1,7 @@
 #include "app/design.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -37,10 +38,14 @@ QFont designFont(const QString& family, qreal points)
     return font;
 }
 
+// The installed icons' own drawing, through Qt's SVG icon engine: sharp at every size and scale.
+// One icon, held by the application, serves every window: each QIcon of the file would bring an
+// engine of its own, and the window system's copies of each would pile up, Test after Test.
 QIcon programIcon()
 {
-    // The installed icons' own drawing, through Qt's SVG icon engine: sharp at every size and scale.
-    return QIcon(QStringLiteral(":/icons/tavelorn.svg"));
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavelorn.svg")));
+    return QGuiApplication::windowIcon();
 }
 
 void setBackground(QWidget* widget, const QColor& colour)

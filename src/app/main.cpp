@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     // open; the program ends only on Exit or when a main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     tavelorn::installDesignFonts();
-    QApplication::setWindowIcon(tavelorn::programIcon());
     tavelorn::ModalGuard modalGuard;
     app.installEventFilter(&modalGuard);
 
