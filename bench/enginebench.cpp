@@ -19,14 +19,15 @@ using Clock = std::chrono::steady_clock;
 class CountedDraws final : public RandomSource {
 public:
     explicit CountedDraws(RandomSource& inner) : m_inner(inner) {}
-    double uniform() override
+    std::uint64_t count() const { return m_count; }
+
+private:
+    double nextBlock() override
     {
         ++m_count;
         return m_inner.uniform();
     }
-    std::uint64_t count() const { return m_count; }
 
-private:
     RandomSource& m_inner;
     std::uint64_t m_count = 0;
 };

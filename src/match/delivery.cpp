@@ -12,7 +12,7 @@ namespace {
 // What a tactic does to a delivery: the wicket factor f, and the range of the runs draw.
 struct TacticPlay {
     double wicketFactor;
-    int runsRange;
+    double runsRange;
 };
 
 // Indexed by the tactic's value: a table, as a switch would cost a chain of tests every ball.
@@ -135,6 +135,25 @@ int scoringStroke(MatchState& m, RandomSource& random)
     return r;
 }
 
+// The delivery just bowled, into the room reserved at START, before the batsmen change ends or
+// the next man comes in.
+void recordDelivery(MatchState& m, int runs)
+{
+    DeliveryRecord& d = m.record.deliveries.emplace_back();
+    d.innings = static_cast<std::uint8_t>(m.inningsno);
+    d.ball = static_cast<std::uint8_t>(m.innball);
+    d.bowler = static_cast<std::uint8_t>(m.curbowler);
+    d.striker = static_cast<std::uint8_t>(m.striker);
+    d.nonstriker = static_cast<std::uint8_t>(m.nonstriker);
+    d.outcome = m.commentary.outcome;
+    d.runs = static_cast<std::uint8_t>(runs);
+    d.catcher = static_cast<std::uint8_t>(m.commentary.catcher);
+    d.tactic = m.tactic;
+    d.wickets = static_cast<std::uint8_t>(m.wickets);
+    d.overs = static_cast<std::uint16_t>(m.innovrs - 1);
+    d.score = m.innruns;
+}
+
 } // namespace
 
 void MatchRules::bowl()
@@ -168,16 +187,19 @@ void MatchRules::bowl()
     // Step 4. The delivery.
     m.batballs[m.striker] += 1;
     m.wicketflag = wicketFalls(m, m_random);
+    int r = 0;
     if (!m.wicketflag) {
-        const int r = scoringStroke(m, m_random);
-        recordDelivery(r);
-        if (r == 1 || r == 3)
-            changeEnds();
+        r = scoringStroke(m, m_random);
     } else {
         takeWicket(m, m_random);
         m.bowlwkts[m.curbowler] += 1;
         m.overwickets += 1;
-        recordDelivery(0);
+    }
+    recordDelivery(m, r);
+    if (!m.wicketflag) {
+        if (r == 1 || r == 3)
+            changeEnds();
+    } else {
         nextBatsman();
         // All out: no batsman was left to come in.
         if (m.wickets == kWickets)

@@ -63,26 +63,6 @@ void MatchRules::clearCommentary()
     m_match.commentary = Commentary{};
 }
 
-// The delivery just bowled, before the batsmen change ends or the next man comes in.
-void MatchRules::recordDelivery(int runs)
-{
-    const MatchState& m = m_match;
-    DeliveryRecord d;
-    d.innings = static_cast<std::uint8_t>(m.inningsno);
-    d.ball = static_cast<std::uint8_t>(m.innball);
-    d.bowler = static_cast<std::uint8_t>(m.curbowler);
-    d.striker = static_cast<std::uint8_t>(m.striker);
-    d.nonstriker = static_cast<std::uint8_t>(m.nonstriker);
-    d.outcome = m.commentary.outcome;
-    d.runs = static_cast<std::uint8_t>(runs);
-    d.catcher = static_cast<std::uint8_t>(m.commentary.catcher);
-    d.tactic = m.tactic;
-    d.wickets = static_cast<std::uint8_t>(m.wickets);
-    d.overs = static_cast<std::uint16_t>(m.innovrs - 1);
-    d.score = m.innruns;
-    m_match.record.deliveries.push_back(d);
-}
-
 MatchEvent& MatchRules::recordEvent(EventKind kind)
 {
     MatchEvent& event = m_match.record.events.emplace_back();

@@ -48,7 +48,6 @@ private:
 
     void clearCommentary();
     InningsRecord& currentInnings() { return m_match.innings[m_match.inningsno]; }
-    void recordDelivery(int runs);
     MatchEvent& recordEvent(EventKind kind);
 
     GameState& m_state;

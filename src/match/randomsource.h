@@ -1,14 +1,33 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tavelorn {
 
-// The one source of chance in a Test: uniform reals u in [0, 1).
+// The one source of chance in a Test: uniform reals u in [0, 1), handed out in order.
+//
+// A delivery takes two or three draws, and a call through the interface for each would cost as
+// much as the rest of the delivery: a source hands out its draws in blocks instead, and the
+// draws of the block in hand are read inline. A source that must read its draws one at a time
+// (a file, a test's script) hands out blocks of one.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual double uniform() = 0;
+
+    double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
+
+protected:
+    RandomSource() = default;
+    RandomSource(const RandomSource&) = default;
+    RandomSource& operator=(const RandomSource&) = default;
+
+    // Returns the next draw and leaves the rest of its block, if any, in [m_next, m_end).
+    virtual double nextBlock() = 0;
+
+    const double* m_next = nullptr;
+    const double* m_end = nullptr;
 };
 
 // Int(u x n): a whole number in 0..n-1 for a whole n.
@@ -32,16 +51,30 @@ inline std::uint64_t splitMix64(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-// The program's generator: 64-bit, seeded once at start.
+// The program's generator: 64-bit, seeded once at start. Its state can be read and a generator
+// rebuilt from it, which then hands out the same draws as the one it was read from; the block
+// in hand does not show in it.
 class SeededRandom final : public RandomSource {
 public:
+    using State = std::array<std::uint64_t, 4>;
+
     explicit SeededRandom(std::uint64_t seed);
-    double uniform() override;
+    explicit SeededRandom(const State& state);
+    SeededRandom(const SeededRandom& other);
+    SeededRandom& operator=(const SeededRandom& other);
+
+    // The state a generator would have after the draws handed out so far, one at a time.
+    State state() const;
 
 private:
-    std::uint64_t next();
+    static constexpr std::size_t kBlock = 64;
 
-    std::uint64_t m_state[4];
+    double nextBlock() override;
+    void takeBlockPosition(const SeededRandom& other);
+
+    State m_state{};      // after the last draw of the block in hand
+    State m_blockStart{}; // before the first draw of the block in hand
+    std::array<double, kBlock> m_block{};
 };
 
 } // namespace tavelorn

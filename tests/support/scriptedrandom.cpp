@@ -27,7 +27,7 @@ int runsRange(Tactic tactic)
     return tactic == Tactic::Attacking ? 30 : tactic == Tactic::Normal ? 50 : 75;
 }
 
-double ScriptedRandom::uniform()
+double ScriptedRandom::nextBlock()
 {
     ++m_taken;
     if (m_draws.empty()) {

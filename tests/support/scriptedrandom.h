@@ -14,11 +14,12 @@ public:
     ScriptedRandom& then(int value, double range);
     ScriptedRandom& thenU(double u);
 
-    double uniform() override;
     bool exhausted() const { return m_draws.empty(); }
     int drawsTaken() const { return m_taken; }
 
 private:
+    double nextBlock() override; // one draw a block, so that a draw too many fails at once
+
     std::deque<double> m_draws;
     int m_taken = 0;
 };

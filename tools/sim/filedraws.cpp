@@ -99,7 +99,7 @@ FileDraws::FileDraws(const std::string& path) : m_path(path), m_file(std::fopen(
     }
 }
 
-double FileDraws::uniform()
+double FileDraws::nextBlock()
 {
     std::FILE* file = m_file.get();
     m_line.clear();

@@ -20,11 +20,11 @@ public:
     // Throws ArgumentError when the file cannot be opened or read.
     explicit FileDraws(const std::string& path);
 
-    // Throws DrawsError on a line that is not a draw or is too long for one, on a read error,
-    // or when the file has no more.
-    double uniform() override;
-
 private:
+    // One draw a block, read when the rules ask for it. Throws DrawsError on a line that is not
+    // a draw or is too long for one, on a read error, or when the file has no more.
+    double nextBlock() override;
+
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
