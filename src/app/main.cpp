@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(tavelorn::kVersion);
     // The desktop entry's name, by which a Wayland shell finds the program's icon and name.
     QApplication::setDesktopFileName(tavelorn::kApplicationId);
-    tavelorn::readCommandLine(app);
+    const QString file = tavelorn::readCommandLine(app);
     // Team selection and the match screen replace each other, so for a moment neither may be
     // open; the program ends only on Exit or when a main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
     // exit() rather than quit(): quit() would first close every window, and the match screen
     // would ask its Exit question a second time.
     QObject::connect(&program, &tavelorn::Program::finished, &app, [] { QCoreApplication::exit(0); });
-    program.start();
+    // A saved Test given as the argument opens at once, as from a file manager.
+    program.start(file);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "app/commandgate.h"
 #include "dialogs/screendialogs.h"
 #include "match/matchwindow.h"
+#include "savedtest/testfile.h"
 #include "teams/teamselectionwindow.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,15 @@
 #include <QSettings>
 #include <QShortcut>
 
+#include <utility>
+
 namespace tavelorn {
 
 // The program keeps nothing between runs, but Qt's file dialog (the card saved as a PDF) keeps
 // its history and last folder in QtProject.conf, read back the next time. Its settings are sent
 // where no file can be: /dev/null is no folder, so nothing is read there or written. A desktop's
 // own file dialog keeps its last folder and size in the desktop's settings, so Qt's is used.
-Program::Program(GameState& state, RandomSource& random) : m_state(state), m_random(random)
+Program::Program(GameState& state, SeededRandom& random) : m_state(state), m_random(random)
 {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
         QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
@@ -30,8 +33,14 @@ Program::~Program()
     delete m_match;
 }
 
-void Program::start()
+void Program::start(const QString& file)
 {
+    if (!file.isEmpty()) {
+        if (std::optional<LoadedTest> test = openTestFile(nullptr, file)) {
+            openLoadedTest(*test);
+            return;
+        }
+    }
     openTeamSelection();
 }
 
@@ -40,21 +49,25 @@ void Program::openTeamSelection()
 {
     m_selection = new TeamSelectionWindow(m_state);
     m_selection->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_selection, &TeamSelectionWindow::matchReady, this, &Program::openMatch);
+    connect(m_selection, &TeamSelectionWindow::matchReady, this, [this] { openMatch({}); });
+    connect(m_selection, &TeamSelectionWindow::testOpened, this, &Program::openLoadedTest);
     m_selectionClosed = connect(m_selection, &QObject::destroyed, this, &Program::finished);
     auto* exit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_selection);
     connectCommand(exit, &QShortcut::activated, this, &Program::askToExit);
     m_selection->show();
 }
 
-void Program::openMatch()
+void Program::openMatch(TestLog log)
 {
-    disconnect(m_selectionClosed);
-    retire(m_selection);
+    if (m_selection) {
+        disconnect(m_selectionClosed);
+        retire(m_selection);
+    }
 
-    m_match = new MatchWindow(m_state, m_random);
+    m_match = new MatchWindow(m_state, m_random, std::move(log));
     connect(m_match, &MatchWindow::newTestStarted, this, &Program::startNewTest);
     connect(m_match, &MatchWindow::exitConfirmed, this, &Program::finished);
+    connect(m_match, &MatchWindow::testOpened, this, &Program::openLoadedTest);
     m_match->show();
 }
 
@@ -64,6 +77,18 @@ void Program::startNewTest()
 {
     retire(m_match);
     openTeamSelection();
+}
+
+// The saved Test brings its own generator, where it stood when the Test was saved, so that the
+// Test goes on with the draws it would have had. The state is moved, keeping the room the
+// replay reserved for the record of the Test.
+void Program::openLoadedTest(LoadedTest& test)
+{
+    if (m_match)
+        retire(m_match);
+    m_state = std::move(test.state);
+    m_random = test.random;
+    openMatch(std::move(test.log));
 }
 
 // The style keeps the pixmaps it draws under the key of the palette drawn with, and every

@@ -8,6 +8,7 @@
 #include "dialogs/screendialogs.h"
 #include "dialogs/tacticsdialog.h"
 #include "match/matchtext.h"
+#include "savedtest/testfile.h"
 #include "scorecard/scorecardwindow.h"
 #include "teams/playerpopup.h"
 
@@ -19,17 +20,28 @@
 
 namespace tavelorn {
 
+MatchWindow::MatchWindow(GameState& state, SeededRandom& random, TestLog log, QWidget* parent)
+    : QWidget(parent),
+      m_state(state),
+      m_screenDialogs(std::make_unique<ScreenDialogs>(this, [this] { refresh(); })),
+      m_dialogs(*m_screenDialogs),
+      m_commands(state, random, m_dialogs, &random, std::move(log))
+{
+    build();
+}
+
 MatchWindow::MatchWindow(GameState& state, RandomSource& random, QWidget* parent)
     : QWidget(parent),
       m_state(state),
       m_screenDialogs(std::make_unique<ScreenDialogs>(this, [this] { refresh(); })),
-      m_rules(state, random, *m_screenDialogs)
+      m_dialogs(*m_screenDialogs),
+      m_commands(state, random, m_dialogs)
 {
     build();
 }
 
 MatchWindow::MatchWindow(GameState& state, RandomSource& random, MatchDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_state(state), m_rules(state, random, dialogs)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs), m_commands(state, random, dialogs)
 {
     build();
 }
@@ -42,10 +54,11 @@ MatchWindow::~MatchWindow()
 
 void MatchWindow::connectControls()
 {
-    connectCommand(m_start, &QPushButton::clicked, this, [this] { play(&MatchRules::beginTest); });
-    connectCommand(m_bowl, &QPushButton::clicked, this, [this] { play(&MatchRules::bowl); });
-    connectCommand(m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&MatchRules::closeInnings); });
-    connectCommand(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&MatchRules::quickPlay); });
+    connectCommand(m_start, &QPushButton::clicked, this, [this] { play(&RecordedMatch::beginTest); });
+    connectCommand(m_bowl, &QPushButton::clicked, this, [this] { play(&RecordedMatch::bowl); });
+    connectCommand(
+        m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&RecordedMatch::closeInnings); });
+    connectCommand(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&RecordedMatch::quickPlay); });
     connectCommand(m_endOfTest, &ClickLabel::clicked, this, &MatchWindow::showScorecard);
     for (int i = 1; i <= kBatsmen; ++i)
         connectCommand(
@@ -111,6 +124,7 @@ void MatchWindow::refresh()
     showValue(m_winqty, QString::fromStdString(winqtyText(m)));
     showValue(m_wintype, QString::fromStdString(wintypeText(m)));
 
+    m_saveTest->setEnabled(m_commands.log().generator.has_value());
     // The controls follow the stage; the day fields go once the match time is up.
     const bool testOver = m.stage == Stage::TestOver;
     m_start->setVisible(m.stage == Stage::BeforeStart);
@@ -128,9 +142,9 @@ void MatchWindow::refresh()
 }
 
 // Quick play runs its deliveries inside one call, so the screen catches up when it stops.
-void MatchWindow::play(void (MatchRules::*command)())
+void MatchWindow::play(void (RecordedMatch::*command)())
 {
-    (m_rules.*command)();
+    (m_commands.*command)();
     refresh();
 }
 
@@ -144,7 +158,7 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     CommandGate::run([this] {
-        play(m_state.match.stage == Stage::BeforeStart ? &MatchRules::beginTest : &MatchRules::bowl);
+        play(m_state.match.stage == Stage::BeforeStart ? &RecordedMatch::beginTest : &RecordedMatch::bowl);
     });
 }
 
@@ -184,17 +198,17 @@ void MatchWindow::openTactics()
     TacticsDialog dialog(
         m_state.match.tactic, QString::fromStdString(m_state.sides.sidename[m_state.match.batside]), this);
     dialog.exec();
-    m_state.match.tactic = dialog.chosen();
+    m_commands.setTactic(dialog.chosen());
 }
 
 void MatchWindow::declare()
 {
-    play(&MatchRules::declare);
+    play(&RecordedMatch::declare);
 }
 
 void MatchWindow::startNewTest()
 {
-    if (!m_rules.newTest())
+    if (!m_commands.newTest())
         return;
     delete m_scorecard;
     refresh();
@@ -203,7 +217,7 @@ void MatchWindow::startNewTest()
 
 void MatchWindow::exitGame()
 {
-    if (m_rules.exitGame())
+    if (m_commands.exitGame())
         emit exitConfirmed();
 }
 
@@ -211,6 +225,28 @@ void MatchWindow::openAbout()
 {
     AboutBox about(this);
     about.exec();
+}
+
+} // namespace tavelorn
+
+namespace tavelorn {
+
+void MatchWindow::saveTest()
+{
+    if (const std::optional<SavedTest> saved
+        = savedTest(m_state, m_commands.log(), m_commands.generatorNow()))
+        saveTestAs(this, savedTestText(*saved));
+}
+
+// Like New Test, opening another Test asks first while this one is in play.
+void MatchWindow::openTest()
+{
+    const Stage stage = m_state.match.stage;
+    if (stage != Stage::BeforeStart && stage != Stage::TestOver
+        && !m_dialogs.confirm("Open another Test? This one will be lost.", "Open Test"))
+        return;
+    if (std::optional<LoadedTest> test = tavelorn::openTest(this))
+        emit testOpened(*test);
 }
 
 } // namespace tavelorn

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/matchrules.h"
+#include "savedtest/recordedmatch.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -15,6 +16,7 @@ class QPushButton;
 namespace tavelorn {
 
 struct GameState;
+struct LoadedTest;
 class ClickLabel;
 class MatchDialogs;
 class RandomSource;
@@ -26,8 +28,12 @@ class ScreenDialogs;
 class MatchWindow : public QWidget {
     Q_OBJECT
 public:
+    // The program's match screen: the draws come from the program's generator, and `log` holds
+    // the Test so far (nothing for a new one). Its Test can be saved.
+    MatchWindow(GameState& state, SeededRandom& random, TestLog log, QWidget* parent = nullptr);
+    // For tests: the draws from `random`, and the rules reach the player through `dialogs`
+    // instead of the real dialogs. Such a Test cannot be saved.
     MatchWindow(GameState& state, RandomSource& random, QWidget* parent = nullptr);
-    // The rules reach the player through `dialogs` instead of the real dialogs (for tests).
     MatchWindow(GameState& state, RandomSource& random, MatchDialogs& dialogs, QWidget* parent = nullptr);
     ~MatchWindow() override;
 
@@ -37,6 +43,8 @@ public:
 signals:
     void newTestStarted(); // New Test confirmed: the state is reset, team selection must open
     void exitConfirmed();  // Exit confirmed: the program ends
+    // "Open Test…" read a saved Test: it takes the place of this one, which must close.
+    void testOpened(tavelorn::LoadedTest& test);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,9 +70,10 @@ private:
     void buildCards();
     void buildPlayLine();
     void buildMenu();
+    void buildContextMenu();
     void connectControls();
 
-    void play(void (MatchRules::*command)());
+    void play(void (RecordedMatch::*command)());
     void openPlayerPopup(PopMode mode, int index);
     void showScorecard();
     void openTactics();
@@ -72,13 +81,17 @@ private:
     void startNewTest();
     void exitGame();
     void openAbout();
+    void saveTest();
+    void openTest();
 
     GameState& m_state;
     std::unique_ptr<ScreenDialogs> m_screenDialogs; // the real dialogs, unless a test gave others
-    MatchRules m_rules;
+    MatchDialogs& m_dialogs;
+    RecordedMatch m_commands;
     QPointer<ScorecardWindow> m_scorecard;
 
     QMenuBar* m_menuBar = nullptr;
+    QAction* m_saveTest = nullptr;
     QWidget* m_area = nullptr; // the controls, below the menu bar
 
     QLabel* m_batteamname = nullptr;

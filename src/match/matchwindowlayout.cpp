@@ -64,6 +64,7 @@ void MatchWindow::build()
     buildCards();
     buildPlayLine();
     buildMenu();
+    buildContextMenu();
 
     // The controls sit below the menu bar; the window grows to show them all whole.
     const QRect used = m_area->childrenRect();
@@ -263,6 +264,36 @@ void MatchWindow::buildMenu()
     QAction* about = m_menuBar->addAction("&About");
     about->setObjectName("About");
     connectCommand(about, &QAction::triggered, this, &MatchWindow::openAbout);
+}
+
+// The window's own commands, beyond its menu: in its context menu and on their keys.
+void MatchWindow::buildContextMenu()
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence key;
+        const char* tip;
+        void (MatchWindow::*handler)();
+        QAction** kept;
+    } items[] = {
+        {"saveTest", "Save Test…", QKeySequence::Save, "Save Test (Ctrl+S): the Test as it stands, to a file",
+            &MatchWindow::saveTest, &m_saveTest},
+        {"openTest", "Open Test…", QKeySequence::Open,
+            "Open Test (Ctrl+O): a saved Test, in place of this one", &MatchWindow::openTest, nullptr},
+    };
+    for (const auto& item : items) {
+        auto* action = new QAction(item.caption, this);
+        action->setObjectName(item.name);
+        action->setShortcut(item.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(item.tip);
+        connectCommand(action, &QAction::triggered, this, item.handler);
+        addAction(action);
+        if (item.kept)
+            *item.kept = action;
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 } // namespace tavelorn

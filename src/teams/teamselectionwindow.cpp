@@ -6,9 +6,11 @@
 #include "app/palette.h"
 #include "app/valuefield.h"
 #include "dialogs/matchlengthdialog.h"
+#include "savedtest/testfile.h"
 #include "teams/lineuplabel.h"
 #include "teams/storedteams.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -104,6 +106,7 @@ TeamSelectionWindow::TeamSelectionWindow(GameState& state, QWidget* parent)
     buildSideLabels();
     buildLineupArea();
     buildButtons();
+    buildContextMenu();
 
     // Placed while every control still counts towards the inside, hidden ones included.
     placeWindow(this, 75, 900, 9195, 6360);
@@ -260,6 +263,25 @@ void TeamSelectionWindow::done()
     m_state.match.matchdays = dialog.days();
     m_state.match.tactic = Tactic::Normal;
     emit matchReady();
+}
+
+// The window's own command beyond its controls: in its context menu and on its key.
+void TeamSelectionWindow::buildContextMenu()
+{
+    auto* open = new QAction("Open Test…", this);
+    open->setObjectName("openTest");
+    open->setShortcut(QKeySequence::Open);
+    open->setShortcutContext(Qt::WindowShortcut);
+    open->setToolTip("Open Test (Ctrl+O): a saved Test, to play on from where it was saved");
+    connectCommand(open, &QAction::triggered, this, &TeamSelectionWindow::openTest);
+    addAction(open);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TeamSelectionWindow::openTest()
+{
+    if (std::optional<LoadedTest> test = tavelorn::openTest(this))
+        emit testOpened(*test);
 }
 
 void TeamSelectionWindow::showLineup()

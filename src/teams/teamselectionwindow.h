@@ -13,6 +13,7 @@ class QPushButton;
 namespace tavelorn {
 
 struct GameState;
+struct LoadedTest;
 class LineupLabel;
 
 // crick11: the two sides are chosen from the stored teams one after the other, each arranged by
@@ -24,16 +25,20 @@ public:
 
 signals:
     void matchReady(); // "DONE": both sides set, the match length chosen, the tactic normal
+    // "Open Test…" read a saved Test: it takes the place of the sides being chosen.
+    void testOpened(tavelorn::LoadedTest& test);
 
 private:
     void buildSideLabels();
     void buildLineupArea();
     void buildButtons();
+    void buildContextMenu();
 
     void chooseTeam();
     void swapNames(LineupColumn column, int dragged, int row);
     void setLineup();
     void done();
+    void openTest();
 
     void showLineup();
     void setLineupShown(bool shown);

@@ -14,6 +14,7 @@ inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitBadDraws = 3;
 inline constexpr int kExitWriteError = 4;  // stdout, stderr or a file asked for
 inline constexpr int kExitNoResources = 5; // no thread could be started, or memory ran out
+inline constexpr int kExitBadSavedTest = 6;
 
 // A command line the simulator refuses; the message names what was wrong.
 class ArgumentError : public std::runtime_error {
@@ -29,6 +30,12 @@ public:
 
 // An output file that cannot be written: the same failure as stdout's write error.
 class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A saved Test that is no saved Test, or whose commands do not play it.
+class SavedTestRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

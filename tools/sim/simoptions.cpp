@@ -82,7 +82,8 @@ std::string fileName(const std::string& option, const std::string& value)
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv",
+        "--replay"};
     return valued.count(option) > 0;
 }
 
@@ -150,6 +151,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             options.partialFile = fileName(option, value);
         else if (option == "--csv")
             options.csvFile = fileName(option, value);
+        else if (option == "--replay")
+            options.replayFile = fileName(option, value);
         else
             options.drawsFile = fileName(option, value);
     }
@@ -191,6 +194,14 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--partial", "--csv", "merge writes the player tables of the whole run");
     if (given.count("--csv") && !given.count("--players"))
         throw ArgumentError("--csv writes the player tables: it needs --players");
+    // A saved Test holds its own teams, length, tactics and draws: it is printed, not played anew.
+    if (given.count("--replay")) {
+        if (!teams.empty() || given.size() != 2 || !(options.json || given.count("--card")))
+            throw ArgumentError("--replay FILE takes --card or --json and nothing else: the saved Test holds "
+                                "its own teams, length and draws");
+        options.mode = Mode::Replay;
+        return options;
+    }
     if (given.count("--shard") && !given.count("--seed"))
         throw ArgumentError("--shard needs --seed: every shard plays its part of one run");
     if (given.count("--team-file"))
@@ -239,6 +250,7 @@ Usage:
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim merge [--json] [--csv FILE] PARTIAL...
+  tavelorn-sim --replay FILE (--card | --json)
 
 A run plays the stored XIs, and with --team-file FILE the teams of FILE as well, numbered from 27
 on. Any run but --card may add --players [--csv FILE], may play only its shard K of N with
@@ -269,6 +281,8 @@ Options:
   --csv FILE      write the player tables to FILE as CSV as well
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --partial FILE  write the figures to FILE for merge instead of printing a report
+  --replay FILE   play again the Test saved in FILE by the game's "Save Test..." and print, as it
+                  stood when saved, its card (--card) or its stage, innings and result (--json)
   --version       the program's version; asked for alone
   --help          this text; asked for alone (with anything else it is refused)
 
@@ -276,10 +290,11 @@ Exit status:
   0    done
   1    a fault of the simulator (an internal error)
   2    bad arguments (a bad team file, a partial file that merge refuses), or a draws file that
-       cannot be read at all
+       cannot be read at all, or a saved Test that cannot be read
   3    a draws file with a line that is no draw or too long, a read error, or too few draws
   4    a write error: the output, the seed that --card tells on stderr, a --partial or --csv file
   5    no thread could be started, or memory ran out
+  6    a saved Test that is refused: not a saved Test, or one that its commands do not play
   130  Ctrl+C (SIGINT), 143 SIGTERM: the run ends by the signal, its progress bar wiped
 A failure is told in one line on stderr; a run that fails before its output prints nothing on
 stdout.

@@ -14,7 +14,7 @@
 
 namespace tavelorn::sim {
 
-enum class Mode { Help, Version, List, Series, Card, League };
+enum class Mode { Help, Version, List, Series, Card, League, Replay };
 
 // What the command line asks for, every value checked.
 struct SimOptions {
@@ -35,6 +35,7 @@ struct SimOptions {
     std::string csvFile;     // the player tables as CSV
     Shard shard;             // the share of the run played
     std::string partialFile; // where the figures go instead of a report
+    std::string replayFile;  // a saved Test, played again from its commands
 };
 
 // The tactics as the command line and the report name them.

@@ -6,6 +6,7 @@
 #include "merge.h"
 #include "partial.h"
 #include "playersreport.h"
+#include "replay.h"
 #include "runsums.h"
 #include "scorecard/scorecardtext.h"
 #include "series.h"
@@ -78,6 +79,8 @@ std::string output(const std::vector<std::string>& args, std::ostream& err, std:
         return std::string("tavelorn-sim ") + kVersion + "\n";
     if (options.mode == Mode::List)
         return teamListText(options.teams);
+    if (options.mode == Mode::Replay)
+        return replayedText(options);
     return played(options, err, progress);
 }
 
@@ -101,6 +104,8 @@ int runSimulator(
         return refused(err, error.what(), kExitBadDraws);
     } catch (const WriteError& error) {
         return refused(err, error.what(), kExitWriteError);
+    } catch (const SavedTestRefused& error) {
+        return refused(err, error.what(), kExitBadSavedTest);
     } catch (const ResourceError& error) {
         return refused(err, error.what(), kExitNoResources);
     } catch (const std::bad_alloc&) {

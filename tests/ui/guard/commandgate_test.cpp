@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -172,6 +173,9 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen_data()
         {"exit question", "innings in play", "Exit", "Exit"},
         {"match length", "sides set", "DONE", "GETDAYS"},
         {"scorecard as PDF", "Test over", "To Printer", "QFileDialog"},
+        {"save test", "innings in play", "action saveTest", "QFileDialog"},
+        {"open test question", "innings in play", "action openTest", "Open Test"},
+        {"open test", "sides set", "action openTest", "QFileDialog"},
     };
     for (const auto& c : cases)
         QTest::newRow(c.row) << QString(c.stage) << QString(c.opener) << QString(c.dialog);
@@ -224,6 +228,8 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen()
     });
     if (opener.startsWith("click "))
         QTest::mouseClick(tavelorn::testing::control(window, opener.mid(6)), Qt::LeftButton);
+    else if (opener.startsWith("action "))
+        tavelorn::testing::control<QAction>(window, opener.mid(7))->trigger();
     else
         QVERIFY(pressAccessibly(window, opener));
     QTRY_COMPARE(opened, dialog);

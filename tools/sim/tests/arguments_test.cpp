@@ -166,6 +166,9 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
     const std::string seedRange = "--seed must be a whole number from 0 to 18446744073709551615, not '";
     const int args = kExitBadArguments;
     const int draws = kExitBadDraws;
+    const std::string replayTakes = "--replay FILE takes --card or --json and nothing else: the saved Test "
+                                    "holds its own teams, length and "
+                                    "draws";
 
     const std::vector<BadCase> cases{
         {{}, args, "name two teams, or use --list or --league M (see --help)"},
@@ -256,6 +259,13 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
             "draws file '" + shortFile + "' ran out after 1 draws"},
         {{"4", "16", "--draws", fixtureDraws, "--tests", "2"}, draws,
             "draws file '" + fixtureDraws + "' ran out after 131 draws"},
+        {{"--replay", fixtureDraws}, args, replayTakes},
+        {{"4", "16", "--replay", fixtureDraws, "--card"}, args, replayTakes},
+        {{"--replay", fixtureDraws, "--card", "--days", "3"}, args, replayTakes},
+        {{"--replay", missing, "--card"}, args,
+            "cannot read saved Test '" + missing + "': No such file or directory"},
+        {{"--replay", fixtureDraws, "--card"}, kExitBadSavedTest,
+            "saved Test '" + fixtureDraws + "': it is not JSON (at byte 20)"},
     };
     for (const BadCase& c : cases) {
         std::string shown;
