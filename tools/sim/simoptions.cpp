@@ -82,8 +82,7 @@ std::string fileName(const std::string& option, const std::string& value)
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv",
-        "--replay"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay"};
     return valued.count(option) > 0;
 }
 
