@@ -65,7 +65,7 @@ TEST(SavedTest, SavedTestContinuesAsIfPlayedWithoutStopping)
     const std::array<int, 4> lengths{3, 4, 5, kNoLimitDays};
     SeededRandom picker(20261220);
     int cuts = 0;
-    for (int test = 0; test < 40; ++test) {
+    for (int test = 0; test < 100; ++test) {
         const auto first = static_cast<std::size_t>(drawInt(picker, 26));
         const auto second = static_cast<std::size_t>(drawInt(picker, 26));
         const int matchdays = lengths[static_cast<std::size_t>(test) % lengths.size()];
@@ -96,7 +96,7 @@ TEST(SavedTest, SavedTestContinuesAsIfPlayedWithoutStopping)
             ++cuts;
         }
     }
-    EXPECT_EQ(cuts, 200);
+    EXPECT_EQ(cuts, 500);
 }
 
 // Every side of every stored team, in any orders, is found again from the side tables alone, and
