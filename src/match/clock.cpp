@@ -9,12 +9,13 @@ namespace tavelorn {
 void MatchRules::weatherTest()
 {
     MatchState& m = m_match;
-    m.weatherdraw = drawInt(m_random, 600);
-    if (m.weatherdraw != 1)
+    m.weatherdraw = drawInt(m_random, kWeatherRange);
+    if (m.weatherdraw != kWeatherStops)
         return;
     m.innball = 0;
     clearCommentary();
-    const WeatherCause cause = drawInt(m_random, 100) > 40 ? WeatherCause::Rain : WeatherCause::BadLight;
+    const WeatherCause cause
+        = drawInt(m_random, kCauseRange) > kLastBadLight ? WeatherCause::Rain : WeatherCause::BadLight;
     recordEvent(EventKind::Weather).cause = cause;
     m_dialogs.announceWeather(cause);
     m.dayover += kOversPerDay;

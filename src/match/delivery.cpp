@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <array>
 
+// A delivery is the one path that runs millions of times in the simulator. Every rule in it that
+// turns on a random draw (the tactic's figures, the stroke) reads a table instead of branching,
+// as a branch on a random draw is mispredicted only once the draw is known; the rare outcomes
+// (a wicket, an extra) are kept out of line so that the common ball stays short; and the range
+// of each draw is read after the draw, not held across it.
+
 namespace tavelorn {
 
 namespace {
@@ -15,7 +21,7 @@ struct TacticPlay {
     double runsRange;
 };
 
-// Indexed by the tactic's value: a table, as a switch would cost a chain of tests every ball.
+// Indexed by the tactic's value.
 constexpr std::array<TacticPlay, 4> kTacticPlay{{
     {1.6, 50}, // not a tactic
     {1.0, 30}, // Tactic::Attacking
@@ -35,8 +41,7 @@ struct Stroke {
 
 // The runs draw r as the stroke it gives: 0 to 10 score, 11 is an extra (its one run with no
 // outcome yet, as the extra's own draw decides it), and every draw from 12 up is a ball with no
-// runs. A table rather than branches: the draw is random, so a branch
-// on it would be mispredicted on every fifth delivery, each time only once the draw is known.
+// runs.
 constexpr std::array<Stroke, 13> kStrokes{{
     {0, Outcome::NoRuns},
     {1, Outcome::Single},
@@ -62,8 +67,6 @@ Stroke stroke(int r)
 // all make M larger and a wicket rarer; with M of 3 or less no wicket can fall.
 bool wicketFalls(const MatchState& m, RandomSource& random)
 {
-    // The draw first, M after it: worked out before, M would be held in memory across the call
-    // to the generator, a store and a load on every ball.
     const double u = random.uniform();
     const double f = tacticPlay(m.tactic).wicketFactor;
     const double M = m.curbatavg[m.striker] * f + m.curbowlavg[m.curbowler] * f;
@@ -95,7 +98,8 @@ void dismissal(MatchState& m, InningsRecord& record, RandomSource& random)
     }
 }
 
-// A wicket ball scores nothing: the fall is at the score as it stands.
+// A wicket ball scores nothing: the fall is at the score as it stands. Out of line: one ball in
+// sixty or so takes a wicket.
 [[gnu::noinline]] void takeWicket(MatchState& m, RandomSource& random)
 {
     m.wickets += 1;
@@ -110,16 +114,17 @@ void dismissal(MatchState& m, InningsRecord& record, RandomSource& random)
 }
 
 // An extra is one run, to the bowler and the totals but not the batsman; 51 in 100 are leg byes.
+// Out of line: one ball in fifty is an extra.
 [[gnu::noinline]] Outcome extra(InningsRecord& record, RandomSource& random)
 {
     record.inningsextras += 1;
-    return drawInt(random, 100) <= 50 ? Outcome::LegBye : Outcome::NoBall;
+    return drawInt(random, kExtraRange) <= kLastLegBye ? Outcome::LegBye : Outcome::NoBall;
 }
 
 // Returns the runs scored.
 int scoringStroke(MatchState& m, RandomSource& random)
 {
-    const double u = random.uniform(); // before the range is read, as in wicketFalls
+    const double u = random.uniform();
     const Stroke drawn = stroke(intOf(u, tacticPlay(m.tactic).runsRange));
     m.commentary = {m.curbowler, m.striker, drawn.outcome, 0};
     const int r = drawn.runs;
@@ -169,7 +174,7 @@ void MatchRules::bowl()
         m.overruns = 0;
         m.overwickets = 0;
         m.innball = 1;
-        // Step 3. Stumps on the last day, which only the close of an over can bring: the
+        // Step 2. Stumps on the last day, which only the close of an over can bring: the
         // innings ends with both batsmen not out.
         if (timeUp()) {
             endInningsWithBatsmenIn(InningsEnd::TimeUp);
@@ -177,14 +182,14 @@ void MatchRules::bowl()
         }
     }
 
-    // Step 2. A bowler picked by hand starts his over with the next press.
+    // Step 3. A bowler picked by hand starts his over with the next press.
     if (m.bowlerchosen) {
         m.bowlerchosen = false;
         m.innball = 0;
         return;
     }
 
-    // Step 4. The delivery.
+    // Step 4. The delivery: out or not, then the runs or how he is out, then the record.
     m.batballs[m.striker] += 1;
     m.wicketflag = wicketFalls(m, m_random);
     int r = 0;

@@ -90,7 +90,7 @@ void MatchRules::changeInnings()
 
     // Step 4. A side 200 or more behind on match totals follows on at once.
     int next = m.bowlside;
-    if (m.sidetotal[m.batside] + 200 <= m.sidetotal[m.bowlside])
+    if (m.sidetotal[m.batside] + kFollowOnMargin <= m.sidetotal[m.bowlside])
         next = m.batside;
     setUpInnings(next);
     m.tactic = Tactic::Normal;
@@ -104,7 +104,7 @@ void MatchRules::setUpInnings(int side)
     begun.side = static_cast<std::uint8_t>(side);
     begun.followOn = side == m.batside;
     m.batside = side;
-    m.bowlside = 3 - side;
+    m.bowlside = otherSide(side);
     for (int i = 1; i <= kBatsmen; ++i) {
         m.Batname[i] = m_sides.sidebat[m.batside][i];
         m.curbatavg[i] = m_sides.sidebatavg[m.batside][i];

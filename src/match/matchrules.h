@@ -11,6 +11,25 @@ class RandomSource;
 // mix once run-outs and stumpings are counted as bowled.
 inline constexpr int kDismissalRange = 7;
 
+// A side this many runs or more behind on match totals after the second innings follows on.
+inline constexpr int kFollowOnMargin = 200;
+
+// The weather draw at the close of an over: one in kWeatherRange, kWeatherStops, ends the day.
+inline constexpr int kWeatherRange = 600;
+inline constexpr int kWeatherStops = 1;
+// The cause of a stoppage: a draw in kCauseRange up to kLastBadLight is bad light, above it rain.
+inline constexpr int kCauseRange = 100;
+inline constexpr int kLastBadLight = 40;
+
+// An extra's kind: a draw in kExtraRange up to kLastLegBye (51 in 100) is a leg bye, above it a
+// no-ball.
+inline constexpr int kExtraRange = 100;
+inline constexpr int kLastLegBye = 50;
+
+// Quick play stops at the latest after the sixth ball of the kQuickPlayOvers-th over after the
+// one in progress.
+inline constexpr int kQuickPlayOvers = 10;
+
 // The rules of a Test, played on the program-wide state. Each public operation is one command of
 // the match screen; a command whose control is hidden does nothing, as a hidden control cannot
 // be clicked.

@@ -11,6 +11,12 @@ namespace tavelorn {
 // "NO LIMIT": a match length no Test can reach.
 inline constexpr int kNoLimitDays = 99;
 
+// The side that is not `side` (1 or 2).
+constexpr int otherSide(int side)
+{
+    return 3 - side;
+}
+
 // A batsman's mark on the card: not yet in, in ("BAT", white) or out ("OUT", black).
 enum class BatStat { None, Bat, Out };
 

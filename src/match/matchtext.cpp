@@ -7,7 +7,7 @@ namespace {
 int fieldingSide(const MatchState& match, int inn)
 {
     const int side = match.innings[inn].side;
-    return side == 0 ? 0 : 3 - side;
+    return side == 0 ? 0 : otherSide(side);
 }
 
 // The Test is over and one side has won it.

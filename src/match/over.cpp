@@ -6,11 +6,14 @@
 #include <array>
 #include <cassert>
 
+// The automatic choice of a bowler and the maiden count turn on random draws: they read a table
+// or select a value instead of branching, as a branch on a draw is mispredicted only once the
+// draw is known.
+
 namespace tavelorn {
 
 int pickedBowler(int d)
 {
-    // A table, not a chain of tests: the draw is random and each test would be a guess.
     static constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
     return kPicked[static_cast<std::size_t>(d)];
 }
@@ -18,7 +21,7 @@ int pickedBowler(int d)
 int automaticBowler(RandomSource& random, int last)
 {
     const int k = pickedBowler(drawInt(random, 15));
-    // Moved on by a select, not a branch: whether the draw repeats the bowler is a guess.
+    // Never the bowler of the over just closed: the next one in the order instead.
     const int next = k == kBowlers ? 1 : k + 1;
     return k == last ? next : k;
 }
@@ -32,7 +35,6 @@ void MatchRules::endOfOver()
         static_cast<std::uint8_t>(m.overwickets), static_cast<std::uint8_t>(m.daynbr), m.overruns == 0});
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
-    // Counted without a branch: whether an over was a maiden is a guess the processor gets wrong.
     m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
 
     weatherTest();

@@ -12,7 +12,7 @@ void MatchRules::quickPlay()
     const int target = m.wickets + 1;
     if (target > kWickets)
         return;
-    m.stopover = m.innovrs + 10;
+    m.stopover = m.innovrs + kQuickPlayOvers;
     m.autoplay = true;
     while (m.stage == Stage::InPlay && !m.fowShown(target)
         && !(m.innovrs == m.stopover && m.innball == kBallsPerOver))

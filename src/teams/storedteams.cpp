@@ -147,7 +147,6 @@ constexpr auto kStoredTeams = std::to_array<StoredTeam>({
 });
 // clang-format on
 
-constexpr std::size_t kStoredTeamCount = 26;
 constexpr std::size_t kMaxListEntry = 26;
 constexpr std::size_t kMaxLabel = 17;
 constexpr std::size_t kMaxBatsmanName = 14;

@@ -34,6 +34,8 @@ struct StoredTeam {
     }
 };
 
+inline constexpr std::size_t kStoredTeamCount = 26;
+
 // The twenty-six stored XIs in the order the team list offers them.
 std::span<const StoredTeam> storedTeams();
 

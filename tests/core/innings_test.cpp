@@ -48,7 +48,7 @@ TEST_P(FollowOnTest, SideThatBatsThird)
     EXPECT_EQ(m.batside, 2) << "after the first innings the sides always change over";
     endInnings(c.second);
     EXPECT_EQ(m.batside, c.thirdSide);
-    EXPECT_EQ(m.bowlside, 3 - c.thirdSide);
+    EXPECT_EQ(m.bowlside, otherSide(c.thirdSide));
     EXPECT_EQ(m.inningsno, 3);
     EXPECT_EQ(m.batteamruns, m.sidetotal[c.thirdSide]) << "the scoreboard shows match totals";
     const MatchEvent& begun = m.record.events.back();

@@ -4,6 +4,7 @@
 #include "match/automaticplay.h"
 #include "match/randomsource.h"
 #include "recordcheck.h"
+#include "teams/storedteams.h"
 #include "testsides.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ void playCheckedTests(int firstTest, int count)
     const std::array<Tactic, 3> tactics{Tactic::Attacking, Tactic::Normal, Tactic::Defensive};
     SeededRandom picker(static_cast<std::uint64_t>(firstTest) + 20261220);
     for (int test = firstTest; test < firstTest + count; ++test) {
-        const auto first = static_cast<std::size_t>(drawInt(picker, 26));
-        const auto second = static_cast<std::size_t>(drawInt(picker, 26));
+        const auto first = static_cast<std::size_t>(drawInt(picker, kStoredTeamCount));
+        const auto second = static_cast<std::size_t>(drawInt(picker, kStoredTeamCount));
         const int matchdays = lengths[static_cast<std::size_t>(test) % lengths.size()];
         const Tactic tactic = tactics[static_cast<std::size_t>(test / 4) % tactics.size()];
         const auto seed = static_cast<std::uint64_t>(test) * 7919 + 17;

@@ -16,7 +16,7 @@ std::string brokenInvariant(const GameState& state)
     }
     if (m.stage == Stage::BeforeStart)
         why << "the Test has begun but the stage is before START";
-    else if (m.bowlside != 3 - m.batside)
+    else if (m.bowlside != otherSide(m.batside))
         why << "bowlside " << m.bowlside << " is not the other side of " << m.batside;
     else if (m.striker == m.nonstriker || m.striker < 1 || m.striker > kBatsmen || m.nonstriker < 1
         || m.nonstriker > kBatsmen)

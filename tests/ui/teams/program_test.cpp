@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "programwalk.h"
+#include "teams/storedteams.h"
 
 #include "app/design.h"
 #include "app/gamestate.h"
@@ -128,7 +129,7 @@ void ProgramTest::newTestReopensAnEmptyTeamSelection()
     QTRY_VERIFY(match.isNull());
     TeamSelectionWindow* selection = shownWindow<TeamSelectionWindow>();
     QVERIFY(selection != nullptr);
-    QCOMPARE(selection->findChild<QListWidget*>("teamlist")->count(), 26);
+    QCOMPARE(selection->findChild<QListWidget*>("teamlist")->count(), static_cast<int>(kStoredTeamCount));
     QVERIFY(selection->findChild<QLabel*>("firstteam")->text().isEmpty());
     QVERIFY(selection->findChild<QLabel*>("lastteam")->text().isEmpty());
     QVERIFY(selection->findChild<QLabel*>("Label3")->isVisible());

@@ -131,7 +131,7 @@ void TeamSelectionWindowTest::opensOnAFullListWithNothingChosen()
     QCOMPARE(m_window->objectName(), "crick11");
     QCOMPARE(m_window->windowTitle(), "TAVELORN 2.0");
     auto* list = control<QListWidget>("teamlist");
-    QCOMPARE(list->count(), 26);
+    QCOMPARE(list->count(), static_cast<int>(kStoredTeamCount));
     QCOMPARE(list->item(0)->text(), "1931 New Zealand (in Eng)");
     QCOMPARE(list->item(25)->text(), "1994 West Indies (in Ind)");
     QCOMPARE(list->item(12)->text(), "1979 England (Ind)"); // stored order, not sorted
@@ -263,7 +263,7 @@ void TeamSelectionWindowTest::theSameTeamMayBeChosenForBothSides()
     QVERIFY(dropName("bowler", 1, "bowlrote5"));
     clickLineupSet();
 
-    QCOMPARE(control<QListWidget>("teamlist")->count(), 26);
+    QCOMPARE(control<QListWidget>("teamlist")->count(), static_cast<int>(kStoredTeamCount));
     QCOMPARE(text("firstteam"), "1979 England");
     QCOMPARE(text("lastteam"), "1979 England");
     const SideTables& sides = m_state.sides;
