@@ -75,12 +75,20 @@ void TeamPlayers::add(const TeamPlayers& other)
 void addTestPlayers(const MatchState& m, TeamPlayers& first, TeamPlayers& second)
 {
     // The balls each batsman faced and who bowled in each innings are in the record only: the
-    // card keeps neither. Held on the stack, so that a Test allocates nothing for them.
+    // card keeps neither. A bowler bowled in an innings when he closed one of its overs or
+    // bowled its last ball, whose over the innings' end leaves open. Held on the stack, so that
+    // a Test allocates nothing for them.
     std::array<std::array<std::uint32_t, kBatsmen + 1>, kInnings + 1> faced{};
     std::array<std::array<bool, kBowlers + 1>, kInnings + 1> bowled{};
-    for (const DeliveryRecord& d : m.record.deliveries) {
+    for (const DeliveryRecord& d : m.record.deliveries)
         faced[d.innings][d.striker] += 1;
-        bowled[d.innings][d.bowler] = true;
+    for (const OverRecord& o : m.record.overs)
+        bowled[o.innings][o.bowler] = true;
+    for (const MatchEvent& e : m.record.events) {
+        if (e.kind == EventKind::InningsClosed && e.deliveries > 0) {
+            const DeliveryRecord& last = m.record.deliveries[e.deliveries - 1];
+            bowled[last.innings][last.bowler] = true;
+        }
     }
 
     const std::array<TeamPlayers*, kSides + 1> sides{nullptr, &first, &second};
