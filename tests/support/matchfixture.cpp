@@ -14,17 +14,13 @@ int MatchFixture::runsRange() const
 
 void MatchFixture::score(int r, int x)
 {
-    random.then(0, wicketRange()).then(r, runsRange());
-    if (x >= 0)
-        random.then(x, 100);
+    scriptStroke(random, m, r, x);
     rules.bowl();
 }
 
 void MatchFixture::wicket(int k, int c)
 {
-    random.then(3, wicketRange()).then(k - 1, kDismissalRange);
-    if (k > 3)
-        random.then(c - 1, kBatsmen);
+    scriptWicket(random, m, k, c);
     rules.bowl();
 }
 

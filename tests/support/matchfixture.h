@@ -21,7 +21,12 @@ protected:
         rules.beginTest();
     }
 
-    void TearDown() override { EXPECT_TRUE(random.exhausted()) << "scripted draws left unused"; }
+    void TearDown() override
+    {
+        EXPECT_TRUE(random.exhausted()) << "scripted draws left unused";
+        EXPECT_EQ(random.faults, std::vector<std::string>{});
+        EXPECT_EQ(dialogs.faults, std::vector<std::string>{});
+    }
 
     double wicketRange() const;
     int runsRange() const;

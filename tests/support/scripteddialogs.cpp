@@ -2,8 +2,6 @@
 
 #include "app/gamestate.h"
 
-#include <gtest/gtest.h>
-
 namespace tavelorn::testing {
 
 int ScriptedDialogs::chooseBowler(const GameState& state)
@@ -13,7 +11,8 @@ int ScriptedDialogs::chooseBowler(const GameState& state)
         return state.match.curbowler == 1 ? 2 : 1;
     const int k = bowlers.front();
     bowlers.pop_front();
-    EXPECT_NE(k, state.match.curbowler) << "the bowler of the last over cannot bowl again";
+    if (k == state.match.curbowler)
+        faults.push_back("bowler " + std::to_string(k) + " bowled the last over and cannot bowl again");
     return k;
 }
 
@@ -26,7 +25,7 @@ bool ScriptedDialogs::confirm(const std::string& text, const std::string& title)
 {
     questions.push_back({text, title});
     if (answers.empty()) {
-        ADD_FAILURE() << "unexpected question \"" << text << "\"";
+        faults.push_back("unexpected question \"" + text + "\"");
         return false;
     }
     const bool answer = answers.front();

@@ -9,7 +9,8 @@
 namespace tavelorn::testing {
 
 // Answers the rules from queues and records what they asked. With no bowler queued it picks the
-// first bowler allowed; with no answer queued a question fails the test.
+// first bowler allowed. A question with no answer queued, or a queued bowler who bowled the last
+// over, is noted in `faults`, for the test to check.
 class ScriptedDialogs final : public MatchDialogs {
 public:
     struct Question {
@@ -23,6 +24,7 @@ public:
     int bowlerRequests = 0;
     std::vector<WeatherCause> weather;
     std::vector<Question> questions;
+    std::vector<std::string> faults;
 
     int chooseBowler(const GameState& state) override;
     void announceWeather(WeatherCause cause) override;

@@ -1,6 +1,6 @@
 #include "scriptedrandom.h"
 
-#include <gtest/gtest.h>
+#include "match/matchrules.h"
 
 namespace tavelorn::testing {
 
@@ -27,11 +27,25 @@ int runsRange(Tactic tactic)
     return tactic == Tactic::Attacking ? 30 : tactic == Tactic::Normal ? 50 : 75;
 }
 
+void scriptStroke(ScriptedRandom& random, const MatchState& m, int r, int x)
+{
+    random.then(0, wicketRange(m)).then(r, runsRange(m.tactic));
+    if (x >= 0)
+        random.then(x, kExtraRange);
+}
+
+void scriptWicket(ScriptedRandom& random, const MatchState& m, int k, int c)
+{
+    random.then(3, wicketRange(m)).then(k - 1, kDismissalRange);
+    if (k > 3)
+        random.then(c - 1, kBatsmen);
+}
+
 double ScriptedRandom::nextBlock()
 {
     ++m_taken;
     if (m_draws.empty()) {
-        ADD_FAILURE() << "the rules took draw " << m_taken << ", one more than scripted";
+        faults.push_back("the rules took draw " + std::to_string(m_taken) + ", one more than scripted");
         return 0.0;
     }
     const double u = m_draws.front();

@@ -21,8 +21,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <span>
 #include <utility>
@@ -35,6 +33,9 @@ using tavelorn::testing::whenModal;
 
 namespace {
 
+// What the scripted draws and dialogs of every Screen noted as wrong, checked after each test.
+QStringList g_scriptFaults;
+
 // The match screen between the two test sides. Its rules reach the player through scripted
 // dialogs, or through the real ones when a test answers them itself.
 struct Screen {
@@ -43,6 +44,12 @@ struct Screen {
         window = realDialogs ? std::make_unique<MatchWindow>(state, random)
                              : std::make_unique<MatchWindow>(state, random, dialogs);
         window->show();
+    }
+    ~Screen()
+    {
+        for (const auto* faults : {&random.faults, &dialogs.faults})
+            for (const std::string& fault : *faults)
+                g_scriptFaults << QString::fromStdString(fault);
     }
 
     template<typename T = QWidget> T* control(const char* name) const
@@ -75,15 +82,12 @@ struct Screen {
         return lines;
     }
 
-    double wicketRange() const { return tavelorn::testing::wicketRange(state.match); }
-    int runsRange() const { return tavelorn::testing::runsRange(state.match.tactic); }
-
     // Draws for one delivery, scripted before the press (or the quick play) that bowls it.
-    void scriptScore(int r) { random.then(0, wicketRange()).then(r, runsRange()); }
-    void scriptBowled() { random.then(3, wicketRange()).then(0, kDismissalRange); }
+    void scriptScore(int r) { tavelorn::testing::scriptStroke(random, state.match, r); }
+    void scriptBowled() { tavelorn::testing::scriptWicket(random, state.match, 1); }
     void scriptCaught(int catcher)
     {
-        random.then(5, wicketRange()).then(kDismissalRange - 1, kDismissalRange).then(catcher - 1, kBatsmen);
+        tavelorn::testing::scriptWicket(random, state.match, kDismissalRange, catcher);
     }
 
     void bowl() const { click("Command3"); }
@@ -163,12 +167,6 @@ const char* const kPlayFields[] = {
     "runsplay",
 };
 
-// ScriptedRandom and ScriptedDialogs report a wrong draw or question as a GoogleTest failure.
-int scriptFailures()
-{
-    return ::testing::UnitTest::GetInstance()->ad_hoc_test_result().total_part_count();
-}
-
 } // namespace
 
 class MatchWindowTest : public QObject {
@@ -176,10 +174,10 @@ class MatchWindowTest : public QObject {
 
 private slots:
     void initTestCase() { installDesignFonts(); }
-    void init() { m_failures = scriptFailures(); }
+    void init() { g_scriptFaults.clear(); }
     void cleanup()
     {
-        QCOMPARE(scriptFailures(), m_failures);
+        QCOMPARE(g_scriptFaults, QStringList());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -210,7 +208,6 @@ private slots:
     void whatCanBeClickedShowsTheHandAndATooltip();
 
 private:
-    int m_failures = 0;
 };
 
 void MatchWindowTest::everyControlShowsWholeBelowTheMenu()
