@@ -33,11 +33,17 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$appid.metai
     || fail "appstreamcli validate"
 grep -qx "Icon=$appid" "$root/usr/share/applications/$appid.desktop" || fail "the desktop entry names another icon"
 
-# The file type is read by the desktop's own database tool, which then maps the name to it.
+# The file type is read by the desktop's own database tool, which then maps the name to it...
 mkdir -p "$scratch/mime/packages"
 cp "$root/usr/share/mime/packages/$appid.xml" "$scratch/mime/packages/"
 XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime"
 grep -qx 'application/x-tavelorn:\*\.tavelorn' "$scratch/mime/globs" || fail "no glob for .tavelorn files"
+# ... and the desktop's database of handlers gives the game as the one that opens it.
+mkdir -p "$scratch/applications"
+cp "$root/usr/share/applications/$appid.desktop" "$scratch/applications/"
+update-desktop-database "$scratch/applications"
+grep -qx "application/x-tavelorn=$appid.desktop;" "$scratch/applications/mimeinfo.cache" \
+    || fail "the desktop entry does not open saved Tests"
 
 [ "$("$root/usr/bin/tavelorn-sim" --version)" = "tavelorn-sim $version" ] || fail "tavelorn-sim --version"
 [ "$("$root/usr/bin/tavelorn" --version 2> /dev/null)" = "tavelorn $version" ] || fail "tavelorn --version"
