@@ -147,11 +147,6 @@ constexpr auto kStoredTeams = std::to_array<StoredTeam>({
 });
 // clang-format on
 
-constexpr std::size_t kMaxListEntry = 26;
-constexpr std::size_t kMaxLabel = 17;
-constexpr std::size_t kMaxBatsmanName = 14;
-constexpr std::size_t kMaxBowlerName = 13;
-
 constexpr bool textsFit(const StoredTeam& team)
 {
     return !team.listentry.empty() && team.listentry.size() <= kMaxListEntry && !team.label.empty()

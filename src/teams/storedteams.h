@@ -36,6 +36,12 @@ struct StoredTeam {
 
 inline constexpr std::size_t kStoredTeamCount = 26;
 
+// The longest texts the team list, the match screen and the printed card have room for.
+inline constexpr std::size_t kMaxListEntry = 26;
+inline constexpr std::size_t kMaxLabel = 17;
+inline constexpr std::size_t kMaxBatsmanName = 14;
+inline constexpr std::size_t kMaxBowlerName = 13;
+
 // The twenty-six stored XIs in the order the team list offers them.
 std::span<const StoredTeam> storedTeams();
 

@@ -97,7 +97,7 @@ void addTestPlayers(const MatchState& m, TeamPlayers& first, TeamPlayers& second
         if (!card.filed)
             continue;
         TeamPlayers& batting = *sides[card.side];
-        TeamPlayers& fielding = *sides[kSides + 1 - card.side];
+        TeamPlayers& fielding = *sides[otherSide(card.side)];
         // A batsman went in when the card gives him a status: out to a bowler, or not out, a
         // man sent in on the last ball before stumps included.
         for (int p = 1; p <= kBatsmen; ++p) {

@@ -15,11 +15,6 @@ namespace tavelorn::sim {
 
 namespace {
 
-// The lengths the match screen and the printed card have room for.
-constexpr std::size_t kMaxListEntry = 26;
-constexpr std::size_t kMaxLabel = 17;
-constexpr std::size_t kMaxBatsmanName = 14;
-constexpr std::size_t kMaxBowlerName = 13;
 constexpr int kMaxAverage = 30000;
 constexpr std::size_t kColumns = 6;
 
