@@ -23,6 +23,13 @@ std::uint64_t next(SeededRandom::State& s)
     return result;
 }
 
+// The top 53 bits as a double: always strictly below 1. They fit a signed word, whose
+// conversion is one instruction where an unsigned one takes several.
+double toUnit(std::uint64_t x)
+{
+    return static_cast<double>(static_cast<std::int64_t>(x >> 11)) * 0x1p-53;
+}
+
 } // namespace
 
 // xoshiro256**, its state spread from the seed by splitmix64.
@@ -73,14 +80,18 @@ SeededRandom::State SeededRandom::state() const
     return s;
 }
 
-// The top 53 bits as a double: always strictly below 1. They fit a signed word, whose
-// conversion is one instruction where an unsigned one takes several.
+// Four draws a turn of the loop, so its count and branch are paid once for four.
 double SeededRandom::nextBlock()
 {
     m_blockStart = m_state;
     State s = m_state; // in registers for the whole block
-    for (double& u : m_block)
-        u = static_cast<double>(static_cast<std::int64_t>(next(s) >> 11)) * 0x1p-53;
+    static_assert(kBlock % 4 == 0);
+    for (std::size_t i = 0; i < kBlock; i += 4) {
+        m_block[i] = toUnit(next(s));
+        m_block[i + 1] = toUnit(next(s));
+        m_block[i + 2] = toUnit(next(s));
+        m_block[i + 3] = toUnit(next(s));
+    }
     m_state = s;
     m_next = m_block.data() + 1;
     m_end = m_block.data() + kBlock;
