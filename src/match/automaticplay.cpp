@@ -15,6 +15,7 @@ GameState startingSides(const StoredTeam& first, const StoredTeam& second, int m
     for (int side = 1; side <= kSides; ++side) {
         const Lineup lineup = lineupOf(*picks[side - 1]);
         state.sides.sidename[side] = lineup.label;
+        state.sides.sideentry[side] = std::string(picks[side - 1]->listentry);
         commitside(lineup, side, state.sides);
     }
     state.match.matchdays = matchdays;

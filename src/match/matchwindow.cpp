@@ -10,6 +10,7 @@
 #include "match/matchtext.h"
 #include "savedtest/testfile.h"
 #include "scorecard/scorecardwindow.h"
+#include "story/storycommands.h"
 #include "teams/playerpopup.h"
 
 #include <QCloseEvent>
@@ -139,6 +140,7 @@ void MatchWindow::refresh()
     for (QLabel* label : {m_playCaptions[0], m_innruns, m_playCaptions[1], m_innovrs, m_playCaptions[2],
              m_innball, m_bowlplay, m_to, m_batplay, m_catch, m_runsplay})
         label->setVisible(!testOver);
+    m_story->refresh();
 }
 
 // Quick play runs its deliveries inside one call, so the screen catches up when it stops.
@@ -186,6 +188,7 @@ void MatchWindow::showScorecard()
     if (!m_scorecard) {
         m_scorecard = new ScorecardWindow(m_state);
         m_scorecard->setAttribute(Qt::WA_DeleteOnClose);
+        m_scorecard->addActions(m_story->actions());
     }
     m_scorecard->show();
     m_scorecard->raise();
@@ -211,6 +214,7 @@ void MatchWindow::startNewTest()
     if (!m_commands.newTest())
         return;
     delete m_scorecard;
+    m_story->closeWindows();
     refresh();
     emit newTestStarted();
 }

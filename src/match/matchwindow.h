@@ -22,6 +22,7 @@ class MatchDialogs;
 class RandomSource;
 class ScorecardWindow;
 class ScreenDialogs;
+class StoryCommands;
 
 // crick10, the match screen: the scoreboard, both cards, the fall of wickets, the commentary
 // line and the result, with the buttons, notices and menu that drive the rules.
@@ -37,8 +38,11 @@ public:
     MatchWindow(GameState& state, RandomSource& random, MatchDialogs& dialogs, QWidget* parent = nullptr);
     ~MatchWindow() override;
 
-    // Shows the whole match state: every figure, every notice, what is shown and hidden.
+    // Shows the whole match state: every figure, every notice, what is shown and hidden; the
+    // commentary and charts, when open, take in what is new.
     void refresh();
+
+    StoryCommands* story() const { return m_story; }
 
 signals:
     void newTestStarted(); // New Test confirmed: the state is reset, team selection must open
@@ -89,6 +93,7 @@ private:
     MatchDialogs& m_dialogs;
     RecordedMatch m_commands;
     QPointer<ScorecardWindow> m_scorecard;
+    StoryCommands* m_story = nullptr; // the commentary, the charts and the exports
 
     QMenuBar* m_menuBar = nullptr;
     QAction* m_saveTest = nullptr;

@@ -5,6 +5,7 @@
 #include "app/design.h"
 #include "app/palette.h"
 #include "app/valuefield.h"
+#include "story/storycommands.h"
 
 #include <QAction>
 #include <QLabel>
@@ -266,7 +267,9 @@ void MatchWindow::buildMenu()
     connectCommand(about, &QAction::triggered, this, &MatchWindow::openAbout);
 }
 
-// The window's own commands, beyond its menu: in its context menu and on their keys.
+// The window's own commands, beyond its menu: in its context menu, each with its tooltip, and on
+// their keys. The menu pops up and the command that opened it ends: its items are commands of
+// their own, which the gate would refuse inside a menu's exec().
 void MatchWindow::buildContextMenu()
 {
     const struct {
@@ -293,7 +296,18 @@ void MatchWindow::buildContextMenu()
         if (item.kept)
             *item.kept = action;
     }
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_story = new StoryCommands(m_state, this);
+    addActions(m_story->actions());
+    m_area->setToolTip("Right-click for Save Test (Ctrl+S), Open Test (Ctrl+O), the Commentary (Ctrl+L), "
+                       "the Charts (Ctrl+G) and the exports");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connectCommand(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setToolTipsVisible(true);
+        menu->addActions(actions());
+        menu->popup(mapToGlobal(at));
+    });
 }
 
 } // namespace tavelorn

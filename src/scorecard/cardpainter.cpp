@@ -1,6 +1,7 @@
 #include "scorecard/cardpainter.h"
 
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -87,6 +88,15 @@ TextMetrics fontTextMetrics(const QFont& font, const QPaintDevice* device)
             }};
 }
 
+std::vector<PrintJob> cardPrintJobs(const std::vector<CardLines>& jobs)
+{
+    std::vector<PrintJob> painters;
+    for (const CardLines& job : jobs)
+        painters.push_back(
+            [&job](QPainter& painter, QPrinter& printer) { return paintJob(painter, printer, job); });
+    return painters;
+}
+
 void paintCard(QPainter& painter, const CardLines& lines)
 {
     // The screen card keeps a column clear at the right, as it stands a column in at the left.
@@ -95,22 +105,22 @@ void paintCard(QPainter& painter, const CardLines& lines)
     paintRows(painter, layout, 0, layout.rows);
 }
 
-bool printCardJobs(const QPrinterInfo& printerInfo, const std::vector<CardLines>& jobs, const QString& title)
+bool printJobs(const QPrinterInfo& printerInfo, const std::vector<PrintJob>& jobs, const QString& title)
 {
-    for (const CardLines& job : jobs) {
+    for (const PrintJob& job : jobs) {
         QPrinter printer(printerInfo, QPrinter::HighResolution);
         printer.setDocName(title);
         QPainter painter;
         if (!painter.begin(&printer))
             return false;
-        const bool painted = paintJob(painter, printer, job);
+        const bool painted = job(painter, printer);
         if (!painter.end() || !painted || printer.printerState() == QPrinter::Error)
             return false;
     }
     return true;
 }
 
-bool saveCardPdf(const QString& fileName, const std::vector<CardLines>& jobs, const QString& title)
+bool savePdf(const QString& fileName, const std::vector<PrintJob>& jobs, const QString& title)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -123,9 +133,24 @@ bool saveCardPdf(const QString& fileName, const std::vector<CardLines>& jobs, co
     for (std::size_t j = 0; j < jobs.size() && painted; ++j) {
         if (j > 0)
             painted = printer.newPage();
-        painted = painted && paintJob(painter, printer, jobs[j]);
+        painted = painted && jobs[j](painter, printer);
     }
     return painter.end() && painted && printer.printerState() != QPrinter::Error;
+}
+
+void toPrinterOrPdf(QWidget* parent, const QString& what, const std::vector<PrintJob>& jobs,
+    const QString& title, bool hasDefaultPrinter, const std::function<QString()>& choosePdf)
+{
+    if (hasDefaultPrinter) {
+        if (!printJobs(QPrinterInfo::defaultPrinter(), jobs, title))
+            QMessageBox::warning(parent, "To Printer", "The " + what + " could not be printed.");
+        return;
+    }
+    const QString file = choosePdf();
+    if (file.isEmpty())
+        return;
+    if (!savePdf(file, jobs, title))
+        QMessageBox::warning(parent, "To Printer", "The " + what + " could not be saved as\n" + file);
 }
 
 } // namespace tavelorn

@@ -2,13 +2,16 @@
 
 #include "scorecard/cardlayout.h"
 
+#include <functional>
 #include <vector>
 
 class QFont;
 class QPaintDevice;
 class QPainter;
+class QPrinter;
 class QPrinterInfo;
 class QString;
+class QWidget;
 
 namespace tavelorn {
 
@@ -20,12 +23,25 @@ TextMetrics fontTextMetrics(const QFont& font, const QPaintDevice* device);
 // short of its right edge; the window, the printer and a test image all draw the card through here.
 void paintCard(QPainter& painter, const CardLines& lines);
 
-// Prints each job as a print job of its own on `printer`, in the printer's default font, within
-// the page's width, going on to a new page wherever a page is full. False when a job could not be printed.
-bool printCardJobs(const QPrinterInfo& printer, const std::vector<CardLines>& jobs, const QString& title);
+// One print job: paints its pages on a painter begun on the printer, asking the printer for
+// each new page; false when a page could not be begun.
+using PrintJob = std::function<bool(QPainter& painter, QPrinter& printer)>;
 
-// The same pages written into one PDF file, each job starting on a new page. False when the
+// "To Printer" of the card and of the charts: the jobs on the default printer when there is one,
+// else into the PDF file that `choosePdf` names (nothing when it names none). A failure is said
+// in a message box over `parent` that names `what` ("scorecard").
+void toPrinterOrPdf(QWidget* parent, const QString& what, const std::vector<PrintJob>& jobs,
+    const QString& title, bool hasDefaultPrinter, const std::function<QString()>& choosePdf);
+
+// Prints each job as a print job of its own on `printer`; false when one could not be printed.
+bool printJobs(const QPrinterInfo& printer, const std::vector<PrintJob>& jobs, const QString& title);
+
+// The same pages written into one PDF file, each job starting on a new page; false when the
 // file could not be written.
-bool saveCardPdf(const QString& fileName, const std::vector<CardLines>& jobs, const QString& title);
+bool savePdf(const QString& fileName, const std::vector<PrintJob>& jobs, const QString& title);
+
+// The card's print jobs, in the painter's font from the top of each page within its width, a new page
+// wherever one is full; `jobs` must outlive them.
+std::vector<PrintJob> cardPrintJobs(const std::vector<CardLines>& jobs);
 
 } // namespace tavelorn

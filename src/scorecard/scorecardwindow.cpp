@@ -4,21 +4,18 @@
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/palette.h"
+#include "app/savefile.h"
 #include "scorecard/cardpainter.h"
 #include "scorecard/scorecardtext.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace tavelorn {
 
@@ -88,13 +85,7 @@ bool ScorecardWindow::hasDefaultPrinter() const
 
 QString ScorecardWindow::choosePdfFile(const QString& suggested)
 {
-    QFileDialog dialog(this, "No Printer - Save Scorecard as PDF", suggested, "PDF files (*.pdf)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("pdf");
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return askSaveFile(this, "No Printer - Save Scorecard as PDF", suggested, "PDF files (*.pdf)");
 }
 
 // Innings 1, 2, 3, 4, then round again; after the fourth the counter starts from 0.
@@ -112,16 +103,8 @@ void ScorecardWindow::toScreen()
 void ScorecardWindow::toPrinter()
 {
     const std::vector<CardLines> jobs = printedCard(m_state);
-    if (hasDefaultPrinter()) {
-        if (!printCardJobs(QPrinterInfo::defaultPrinter(), jobs, matchTitle()))
-            QMessageBox::warning(this, "To Printer", "The scorecard could not be printed.");
-        return;
-    }
-    const QString file = choosePdfFile(suggestedPdfFile());
-    if (file.isEmpty())
-        return;
-    if (!saveCardPdf(file, jobs, matchTitle()))
-        QMessageBox::warning(this, "To Printer", "The scorecard could not be saved as\n" + file);
+    toPrinterOrPdf(this, "scorecard", cardPrintJobs(jobs), matchTitle(), hasDefaultPrinter(),
+        [this] { return choosePdfFile(suggestedFile(m_state, "pdf")); });
 }
 
 // The printed card without its form feeds, ready to paste into a letter or a message.
@@ -137,19 +120,6 @@ QString ScorecardWindow::matchTitle() const
 {
     const auto& sidename = m_state.sides.sidename;
     return QString::fromStdString(sidename[1] + " vs " + sidename[2]);
-}
-
-QString ScorecardWindow::suggestedPdfFile() const
-{
-    QString name = matchTitle().trimmed();
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-        name.replace(c, '-');
-    if (name == "vs")
-        name = "Scorecard";
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(name + ".pdf");
 }
 
 } // namespace tavelorn

@@ -34,7 +34,6 @@ private:
     void toPrinter();
     void copyToClipboard();
     QString matchTitle() const;
-    QString suggestedPdfFile() const;
 
     const GameState& m_state;
     int m_showninnings = 0;

@@ -67,6 +67,7 @@ std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables&
         return std::nullopt;
     Lineup lineup = lineupOf(*team);
     sides.sidename[side] = lineup.label;
+    sides.sideentry[side] = std::string(team->listentry);
     return lineup;
 }
 

@@ -18,6 +18,7 @@ constexpr std::string_view kAustralia1948 = "1948 Australia (in Eng)";
 void expectSameTables(const SideTables& a, const SideTables& b)
 {
     EXPECT_EQ(a.sidename, b.sidename);
+    EXPECT_EQ(a.sideentry, b.sideentry);
     EXPECT_EQ(a.sidebat, b.sidebat);
     EXPECT_EQ(a.sidebatavg, b.sidebatavg);
     EXPECT_EQ(a.sidebowl, b.sidebowl);
@@ -128,9 +129,10 @@ TEST(Lineup, LoadteamShowsTheStoredOrderAndNamesOnlyThatSide)
     EXPECT_EQ(lineup->bat[0].name, "");
     EXPECT_EQ(lineup->bowl[0].name, "");
 
-    // Only the side's name is written; its players wait for commitside.
+    // Only the side's name and entry are written; its players wait for commitside.
     SideTables expected;
     expected.sidename[2] = "1948 Australia";
+    expected.sideentry[2] = kAustralia1948;
     expectSameTables(sides, expected);
 }
 

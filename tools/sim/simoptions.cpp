@@ -79,10 +79,21 @@ std::string fileName(const std::string& option, const std::string& value)
     return value;
 }
 
+LogFormat logFormat(const std::string& text)
+{
+    if (text == "text")
+        return LogFormat::Text;
+    if (text == "csv")
+        return LogFormat::Csv;
+    if (text == "json")
+        return LogFormat::Json;
+    throw ArgumentError("--log must be text, csv or json, not '" + text + "'");
+}
+
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay", "--log"};
     return valued.count(option) > 0;
 }
 
@@ -152,6 +163,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             options.csvFile = fileName(option, value);
         else if (option == "--replay")
             options.replayFile = fileName(option, value);
+        else if (option == "--log")
+            options.log = logFormat(value);
         else
             options.drawsFile = fileName(option, value);
     }
@@ -184,6 +197,9 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--threads", "--draws", "the draws file is read in order, on one thread");
     conflict("--card", "--json", "the card is printed as text");
     conflict("--league", "--card", "the card is of one Test");
+    conflict("--card", "--log", "each prints one Test");
+    conflict("--log", "--json", "--log json prints the Test as JSON");
+    conflict("--league", "--log", "the log is of one Test");
     conflict("--league", "--tests", "every pairing plays --league Tests each way");
     conflict("--shard", "--card", "the card is of one Test");
     conflict("--partial", "--card", "the card is of one Test");
@@ -191,6 +207,9 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     conflict("--partial", "--draws", "a partial file is part of a run from a seed");
     conflict("--players", "--card", "the card shows every player's figures");
     conflict("--partial", "--csv", "merge writes the player tables of the whole run");
+    conflict("--shard", "--log", "the log is of one Test");
+    conflict("--partial", "--log", "the log is of one Test");
+    conflict("--players", "--log", "the log is of one Test");
     if (given.count("--csv") && !given.count("--players"))
         throw ArgumentError("--csv writes the player tables: it needs --players");
     // A saved Test holds its own teams, length, tactics and draws: it is printed, not played anew.
@@ -233,6 +252,13 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         options.mode = Mode::Card;
         options.tests = 1;
     }
+    if (given.count("--log")) {
+        if (given.count("--tests") && options.tests != 1)
+            throw ArgumentError("--log prints the story of one Test: --tests must be 1, not "
+                + std::to_string(options.tests));
+        options.mode = Mode::Log;
+        options.tests = 1;
+    }
     return options;
 }
 
@@ -246,7 +272,8 @@ Usage:
   tavelorn-sim --version
   tavelorn-sim TEAM1 TEAM2 [--tests N] [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
-  tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --json] [--tests N] [--days D] [--tactic T]
+  tavelorn-sim TEAM1 TEAM2 --log text|csv|json [--days D] [--tactic T] [--seed S]
+  tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --log L | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim merge [--json] [--csv FILE] PARTIAL...
   tavelorn-sim --replay FILE (--card | --json)
@@ -271,6 +298,9 @@ Options:
   --league M      every team plays every other M times as side 1 and M times as side 2
   --card          play one Test and print its scorecard as text, as the printer prints it;
                   without --seed the seed chosen is told on stderr
+  --log L         play one Test and print its story as the game saves it: text (the commentary),
+                  csv (one row a delivery) or json (the Cricsheet layout); without --seed the
+                  seed chosen is told on stderr
   --draws FILE    take the draws from FILE (one number in [0, 1) a line, at most 256 characters,
                   in the order the rules draw them) instead of the generator, to replay or check
                   a Test

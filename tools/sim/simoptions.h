@@ -14,7 +14,10 @@
 
 namespace tavelorn::sim {
 
-enum class Mode { Help, Version, List, Series, Card, League, Replay };
+enum class Mode { Help, Version, List, Series, Card, Log, League, Replay };
+
+// --log: the story of one Test as the game saves it.
+enum class LogFormat { Text, Csv, Json };
 
 // What the command line asks for, every value checked.
 struct SimOptions {
@@ -36,6 +39,7 @@ struct SimOptions {
     Shard shard;             // the share of the run played
     std::string partialFile; // where the figures go instead of a report
     std::string replayFile;  // a saved Test, played again from its commands
+    LogFormat log = LogFormat::Text;
 };
 
 // The tactics as the command line and the report name them.

@@ -12,6 +12,9 @@
 #include "series.h"
 #include "simerrors.h"
 #include "simoptions.h"
+#include "story/commentarylog.h"
+#include "story/cricsheetjson.h"
+#include "story/deliveriescsv.h"
 #include "teammatch.h"
 
 #include <cerrno>
@@ -32,6 +35,19 @@ std::uint64_t chosenSeed()
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+std::string storyLog(const GameState& state, LogFormat format)
+{
+    switch (format) {
+    case LogFormat::Text:
+        return commentaryText(state);
+    case LogFormat::Csv:
+        return deliveriesCsv(state);
+    case LogFormat::Json:
+        return cricsheetJson(state);
+    }
+    return {};
+}
+
 std::string played(SimOptions& options, std::ostream& err, std::ostream* progress)
 {
     std::unique_ptr<FileDraws> draws;
@@ -50,11 +66,12 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
     run.teams = options.teams;
     run.shard = options.shard;
 
-    if (options.mode == Mode::Card) {
-        // The card is the whole of the output, so a chosen seed is told on the side.
+    if (options.mode == Mode::Card || options.mode == Mode::Log) {
+        // One Test is the whole of the output, so a chosen seed is told on the side.
         if (!draws)
             err << "seed " << run.seed << "\n";
-        return printedScorecardText(playCardTest(options.team1, options.team2, run));
+        const GameState state = playCardTest(options.team1, options.team2, run);
+        return options.mode == Mode::Card ? printedScorecardText(state) : storyLog(state, options.log);
     }
     const RunSums sums = playRun(options, run);
     if (!options.csvFile.empty())

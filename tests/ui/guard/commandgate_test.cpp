@@ -9,6 +9,8 @@
 #include "match/matchwindow.h"
 #include "match/randomsource.h"
 #include "scorecard/scorecardwindow.h"
+#include "story/chartswindow.h"
+#include "story/storycommands.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -138,11 +140,16 @@ QWidget* CommandGateTest::reach(const QString& stage)
     MatchWindow* match = tavelorn::testing::playToTheMatchScreen();
     if (match == nullptr || stage == "before START")
         return match;
-    if (stage == "innings in play") {
+    if (stage == "innings in play" || stage == "story open") {
         tavelorn::testing::whenModal<QDialog>([](QDialog* dialog) { answer(dialog); });
         pressAccessibly(match, "START");
         const bool begun = QTest::qWaitFor([this] { return m_state.match.curbowler != 0; });
-        return begun ? match : nullptr;
+        if (!begun || stage == "innings in play")
+            return begun ? match : nullptr;
+        // The commentary and the charts beside the match screen, the charts in front.
+        match->story()->showCommentary();
+        match->story()->showCharts();
+        return match->story()->charts();
     }
     // The Test over: its card opens from "End of Test".
     m_state.match.stage = Stage::TestOver;
@@ -176,6 +183,7 @@ void CommandGateTest::noCommandRunsWhileADialogIsOpen_data()
         {"save test", "innings in play", "action saveTest", "QFileDialog"},
         {"open test question", "innings in play", "action openTest", "Open Test"},
         {"open test", "sides set", "action openTest", "QFileDialog"},
+        {"charts saved", "story open", "Save Charts…", "QFileDialog"},
     };
     for (const auto& c : cases)
         QTest::newRow(c.row) << QString(c.stage) << QString(c.opener) << QString(c.dialog);

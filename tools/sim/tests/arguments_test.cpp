@@ -96,6 +96,21 @@ TEST(SimArguments, ReadsEveryOption)
              o.team2 = 15;
              o.tests = 1;
          })},
+        {"log of one Test", {"4", "16", "--log", "csv", "--seed", "7"}, with([](SimOptions& o) {
+             o.mode = Mode::Log;
+             o.team1 = 3;
+             o.team2 = 15;
+             o.seed = 7;
+             o.tests = 1;
+             o.log = LogFormat::Csv;
+         })},
+        {"log as JSON", {"4", "16", "--log=json"}, with([](SimOptions& o) {
+             o.mode = Mode::Log;
+             o.team1 = 3;
+             o.team2 = 15;
+             o.tests = 1;
+             o.log = LogFormat::Json;
+         })},
         {"draws replay one Test", {"4", "16", "--draws", "f"}, with([](SimOptions& o) {
              o.team1 = 3;
              o.team2 = 15;
@@ -132,6 +147,7 @@ TEST(SimArguments, ReadsEveryOption)
         EXPECT_EQ(o.threads, e.threads);
         EXPECT_EQ(o.json, e.json);
         EXPECT_EQ(o.drawsFile, e.drawsFile);
+        EXPECT_EQ(o.log, e.log);
     }
 }
 
@@ -214,6 +230,11 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
             "--card prints the card of one Test: --tests must be 1, not 5"},
         {{"4", "16", "--card", "--json"}, args,
             "--card and --json cannot be used together: the card is printed as text"},
+        {{"4", "16", "--log", "xml"}, args, "--log must be text, csv or json, not 'xml'"},
+        {{"4", "16", "--log", "csv", "--card"}, args,
+            "--card and --log cannot be used together: each prints one Test"},
+        {{"4", "16", "--log", "text", "--tests", "2"}, args,
+            "--log prints the story of one Test: --tests must be 1, not 2"},
         {{"--league", "1", "4"}, args, "--league plays every stored team: name no teams ('4')"},
         {{"--league", "1", "--tests", "5"}, args,
             "--league and --tests cannot be used together: every pairing plays --league Tests each way"},

@@ -69,5 +69,19 @@ TEST(SimCard, ReplayedSavedTestPrintsItsCardAndFigures)
     std::remove(path.c_str());
 }
 
+// The same Test's story as the game saves it: the commentary, the deliveries as CSV and the
+// Cricsheet JSON, each checked against the card above ball by ball.
+TEST(SimLog, ReplayedTestPrintsTheReviewedStory)
+{
+    for (const char* format : {"text", "csv", "json"}) {
+        SCOPED_TRACE(format);
+        const SimRun run
+            = simulate({"1948 aus", "1984 west", "--log", format, "--draws", fixture("short-test.draws")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, contents(fixture(std::string("short-test.") + format)));
+    }
+}
+
 } // namespace
 } // namespace tavelorn::sim::testing

@@ -1,0 +1,66 @@
+#include "story/commentarywindow.h"
+
+#include "app/commandgate.h"
+#include "app/design.h"
+#include "app/gamestate.h"
+#include "app/palette.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace tavelorn {
+
+CommentaryWindow::CommentaryWindow(const GameState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state)
+{
+    setUpWindow(this, "COMMENTARY", "Commentary");
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName("commentary");
+    m_text->setAccessibleName("Commentary");
+    m_text->setAccessibleDescription("The Test ball by ball, the newest ball at the bottom");
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setUndoRedoEnabled(false);
+    m_text->setFont(designFont("MS Sans Serif", 9.75));
+    QPalette colours = m_text->palette();
+    colours.setColor(QPalette::Base, palette::kLightYellow);
+    colours.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(colours);
+
+    // The text's own Copy and Select All, then the window's commands; popped up rather than
+    // run in exec(), so that its items enter the command gate once it has closed.
+    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectCommand(m_text, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = m_text->createStandardContextMenu(at);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setToolTipsVisible(true);
+        menu->addSeparator();
+        menu->addActions(actions());
+        menu->popup(m_text->viewport()->mapToGlobal(at));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    resize(560, 440);
+    refresh();
+}
+
+// A read-only QPlainTextEdit lays out only the blocks appended and scrolls to them only when
+// the view was at the bottom, so a long Test costs no more a ball than a short one and a
+// reader who has scrolled up keeps his place.
+void CommentaryWindow::refresh()
+{
+    std::vector<std::string> lines;
+    m_log.appendNew(m_state, lines);
+    if (lines.empty())
+        return;
+    std::string text = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        text += "\n" + lines[i];
+    m_text->appendPlainText(QString::fromStdString(text));
+}
+
+} // namespace tavelorn

@@ -1,0 +1,164 @@
+#include "story/storycommands.h"
+
+#include "app/commandgate.h"
+#include "app/gamestate.h"
+#include "app/savefile.h"
+#include "story/chartswindow.h"
+#include "story/commentarylog.h"
+#include "story/commentarywindow.h"
+#include "story/cricsheetjson.h"
+#include "story/deliveriescsv.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace tavelorn {
+
+namespace {
+
+template<typename Window> void bringUp(Window* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
+    : QObject(owner), m_state(state), m_owner(owner)
+{
+    connectCommand(addCommand("commentary", "Commentary", "The whole Test ball by ball",
+                       QKeySequence(Qt::CTRL | Qt::Key_L)),
+        &QAction::triggered, this, &StoryCommands::showCommentary);
+    connectCommand(addCommand("charts", "Charts", "The worm and the Manhattan of the Test",
+                       QKeySequence(Qt::CTRL | Qt::Key_G)),
+        &QAction::triggered, this, &StoryCommands::showCharts);
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        const char* title;
+        const char* suffix;
+        const char* filter;
+        bool (StoryCommands::*save)(const QString&);
+    } exports[] = {
+        {"saveCommentary", "Save Commentary…", "The commentary as plain text", "Save Commentary", "txt",
+            "Text files (*.txt)", &StoryCommands::saveCommentary},
+        {"saveDeliveries", "Save Deliveries…", "Every delivery as a row of a CSV file", "Save Deliveries",
+            "csv", "CSV files (*.csv)", &StoryCommands::saveDeliveries},
+        {"saveMatchJson", "Save Match JSON…", "The Test in the Cricsheet JSON layout", "Save Match JSON",
+            "json", "JSON files (*.json)", &StoryCommands::saveMatchJson},
+    };
+    for (const auto& e : exports) {
+        QAction* action = addCommand(e.name, e.text, e.tip, {});
+        m_exports.append(action);
+        connectCommand(action, &QAction::triggered, this, [this, e] {
+            const QString file = chooseFile(e.title, suggestedFile(m_state, e.suffix), e.filter);
+            if (!file.isEmpty())
+                (this->*e.save)(file);
+        });
+    }
+    refresh();
+}
+
+// The windows go with the match screen, as the scorecard does.
+StoryCommands::~StoryCommands()
+{
+    closeWindows();
+}
+
+void StoryCommands::closeWindows()
+{
+    delete m_commentary;
+    delete m_charts;
+}
+
+QAction* StoryCommands::addCommand(
+    const QString& name, const QString& text, const QString& tip, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(
+        shortcut.isEmpty() ? tip : tip + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+    m_actions.append(action);
+    return action;
+}
+
+void StoryCommands::refresh()
+{
+    if (m_commentary)
+        m_commentary->refresh();
+    if (m_charts)
+        m_charts->refresh();
+    const bool begun = !m_state.match.record.events.empty();
+    for (QAction* action : m_exports)
+        action->setEnabled(begun);
+}
+
+void StoryCommands::showCommentary()
+{
+    if (!m_commentary) {
+        m_commentary = new CommentaryWindow(m_state);
+        m_commentary->setAttribute(Qt::WA_DeleteOnClose);
+        m_commentary->addActions(m_actions);
+        m_commentary->move(m_owner->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    bringUp(m_commentary.data());
+}
+
+void StoryCommands::showCharts()
+{
+    if (!m_charts) {
+        m_charts = new ChartsWindow(m_state);
+        m_charts->setAttribute(Qt::WA_DeleteOnClose);
+        m_charts->addActions(m_actions);
+        m_charts->move(m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+    }
+    bringUp(m_charts.data());
+}
+
+CommentaryWindow* StoryCommands::commentary() const
+{
+    return m_commentary;
+}
+
+ChartsWindow* StoryCommands::charts() const
+{
+    return m_charts;
+}
+
+QString StoryCommands::chooseFile(const QString& title, const QString& suggested, const QString& filter)
+{
+    return askSaveFile(m_owner, title, suggested, filter);
+}
+
+bool StoryCommands::saveCommentary(const QString& fileName)
+{
+    return save("Save Commentary", fileName, commentaryText(m_state));
+}
+
+bool StoryCommands::saveDeliveries(const QString& fileName)
+{
+    return save("Save Deliveries", fileName, deliveriesCsv(m_state));
+}
+
+bool StoryCommands::saveMatchJson(const QString& fileName)
+{
+    return save("Save Match JSON", fileName, cricsheetJson(m_state));
+}
+
+bool StoryCommands::save(const QString& what, const QString& fileName, const std::string& contents)
+{
+    const QString error = saveAtomically(fileName, contents);
+    if (error.isEmpty())
+        return true;
+    QMessageBox::warning(m_owner, what, "The file could not be saved:\n" + fileName + "\n" + error);
+    return false;
+}
+
+} // namespace tavelorn

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace tavelorn {
+
+struct GameState;
+class ChartsWindow;
+class CommentaryWindow;
+
+// The commands of the Test's story, for the context menus and shortcuts of the match screen and
+// the scorecard: the Commentary (Ctrl+L) and Charts (Ctrl+G) windows, open beside the match
+// screen and closed with it, and the exports of the Test as text, CSV and JSON.
+class StoryCommands : public QObject {
+    Q_OBJECT
+public:
+    // `owner` is the window the file dialogs and messages belong to.
+    StoryCommands(const GameState& state, QWidget* owner);
+    ~StoryCommands() override;
+
+    // Every command, in menu order; add them to a window for its shortcuts and context menu.
+    const QList<QAction*>& actions() const { return m_actions; }
+
+    // Brings the open windows up to date with the record, and enables the exports once a Test
+    // has begun.
+    void refresh();
+
+    void showCommentary();
+    void showCharts();
+    void closeWindows();                  // New Test: they show the Test that has gone
+    CommentaryWindow* commentary() const; // null while closed
+    ChartsWindow* charts() const;
+
+    // Writes one export to `fileName`; says why in a message box when it cannot.
+    bool saveCommentary(const QString& fileName);
+    bool saveDeliveries(const QString& fileName);
+    bool saveMatchJson(const QString& fileName);
+
+protected:
+    // The save dialog, starting at `suggested`; empty when the player declines.
+    virtual QString chooseFile(const QString& title, const QString& suggested, const QString& filter);
+
+private:
+    QAction* addCommand(
+        const QString& name, const QString& text, const QString& tip, const QKeySequence& shortcut);
+    bool save(const QString& what, const QString& fileName, const std::string& contents);
+
+    const GameState& m_state;
+    QWidget* m_owner;
+    QList<QAction*> m_actions;
+    QList<QAction*> m_exports;
+    QPointer<CommentaryWindow> m_commentary;
+    QPointer<ChartsWindow> m_charts;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,122 @@
+#include "story/storywords.h"
+
+namespace tavelorn {
+
+bool isExtra(Outcome outcome)
+{
+    return outcome == Outcome::LegBye || outcome == Outcome::NoBall;
+}
+
+bool isWicket(Outcome outcome)
+{
+    return outcome == Outcome::Bowled || outcome == Outcome::Lbw || outcome == Outcome::Caught;
+}
+
+std::string scoreWords(int runs, int wickets)
+{
+    return std::to_string(runs) + (wickets == kWickets ? " all out" : " for " + std::to_string(wickets));
+}
+
+std::string inningsOrdinal(int inn)
+{
+    static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th"};
+    return kOrdinals[inn];
+}
+
+int battingSide(const MatchState& match, int inn)
+{
+    return match.innings[inn].side;
+}
+
+int fieldingSide(const MatchState& match, int inn)
+{
+    const int side = battingSide(match, inn);
+    return side == 0 ? 0 : kSides + 1 - side;
+}
+
+const std::string& bowlerName(const GameState& state, const DeliveryRecord& ball)
+{
+    return state.sides.sidebowl[fieldingSide(state.match, ball.innings)][ball.bowler];
+}
+
+const std::string& strikerName(const GameState& state, const DeliveryRecord& ball)
+{
+    return state.sides.sidebat[battingSide(state.match, ball.innings)][ball.striker];
+}
+
+const std::string& nonstrikerName(const GameState& state, const DeliveryRecord& ball)
+{
+    return state.sides.sidebat[battingSide(state.match, ball.innings)][ball.nonstriker];
+}
+
+// Entry 0 of every table is empty, so a ball without a catch names nobody.
+const std::string& catcherName(const GameState& state, const DeliveryRecord& ball)
+{
+    const int catcher = ball.outcome == Outcome::Caught ? ball.catcher : 0;
+    return state.sides.sidebat[fieldingSide(state.match, ball.innings)][catcher];
+}
+
+WicketKind wicketKind(const GameState& state, const DeliveryRecord& ball)
+{
+    switch (ball.outcome) {
+    case Outcome::Bowled:
+        return WicketKind::Bowled;
+    case Outcome::Lbw:
+        return WicketKind::Lbw;
+    case Outcome::Caught:
+        return catcherName(state, ball) == bowlerName(state, ball) ? WicketKind::CaughtAndBowled
+                                                                   : WicketKind::Caught;
+    default:
+        return WicketKind::None;
+    }
+}
+
+std::string wicketWords(WicketKind kind)
+{
+    switch (kind) {
+    case WicketKind::None:
+        return {};
+    case WicketKind::Bowled:
+        return "bowled";
+    case WicketKind::Lbw:
+        return "lbw";
+    case WicketKind::Caught:
+        return "caught";
+    case WicketKind::CaughtAndBowled:
+        return "caught and bowled";
+    }
+    return {};
+}
+
+std::string outcomeWords(const GameState& state, const DeliveryRecord& ball)
+{
+    switch (ball.outcome) {
+    case Outcome::None:
+        return {};
+    case Outcome::NoRuns:
+        return "no runs";
+    case Outcome::Single:
+        return "single";
+    case Outcome::Double:
+        return "double";
+    case Outcome::Three:
+        return "three";
+    case Outcome::Four:
+        return "four";
+    case Outcome::Six:
+        return "six";
+    case Outcome::LegBye:
+        return "leg bye";
+    case Outcome::NoBall:
+        return "no ball";
+    case Outcome::Bowled:
+        return "BOWLED";
+    case Outcome::Lbw:
+        return "LBW";
+    case Outcome::Caught:
+        return "c " + catcherName(state, ball);
+    }
+    return {};
+}
+
+} // namespace tavelorn

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/gamestate.h"
+
+#include <string>
+
+namespace tavelorn {
+
+// How a delivery took its wicket, as a scorer writes it: the card's "c X b X" is caught and
+// bowled.
+enum class WicketKind { None, Bowled, Lbw, Caught, CaughtAndBowled };
+
+bool isExtra(Outcome outcome);  // a leg bye or a no-ball: its run is nobody's
+bool isWicket(Outcome outcome); // bowled, lbw or caught
+
+// The players of a recorded delivery, named from the side tables: the batsmen from the side
+// batting in its innings, the bowler and the catcher from the side in the field.
+const std::string& bowlerName(const GameState& state, const DeliveryRecord& ball);
+const std::string& strikerName(const GameState& state, const DeliveryRecord& ball);
+const std::string& nonstrikerName(const GameState& state, const DeliveryRecord& ball);
+const std::string& catcherName(const GameState& state, const DeliveryRecord& ball); // "" unless caught
+
+WicketKind wicketKind(const GameState& state, const DeliveryRecord& ball);
+std::string wicketWords(WicketKind kind); // "bowled", "lbw", "caught", "caught and bowled", ""
+
+// The game's word for what a delivery did, as the commentary line shows it: "four", "leg bye",
+// "BOWLED", or "c " and the catcher.
+std::string outcomeWords(const GameState& state, const DeliveryRecord& ball);
+
+// An innings' score: "112 for 2", or "324 all out" once ten wickets are down.
+std::string scoreWords(int runs, int wickets);
+
+// "1st" to "4th".
+std::string inningsOrdinal(int inn);
+
+// The side batting in innings `inn`, and the other one; 0 before it is set up.
+int battingSide(const MatchState& match, int inn);
+int fieldingSide(const MatchState& match, int inn);
+
+} // namespace tavelorn

@@ -1,0 +1,313 @@
+#include "app/gamestate.h"
+#include "controls.h"
+#include "match/automaticplay.h"
+#include "match/matchwindow.h"
+#include "match/randomsource.h"
+#include "modalanswer.h"
+#include "scorecard/scorecardwindow.h"
+#include "story/chartpainter.h"
+#include "story/chartswindow.h"
+#include "story/commentarylog.h"
+#include "story/commentarywindow.h"
+#include "story/cricsheetjson.h"
+#include "story/deliveriescsv.h"
+#include "story/storycommands.h"
+#include "support/scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace tavelorn::testing {
+
+namespace {
+
+// "1948 Australia (in Eng)" against "1984 West Indies (Aus)" over five days: four innings, West
+// Indies winning by one wicket.
+constexpr std::uint64_t kFourInnings = 16;
+
+GameState playedTest(std::uint64_t seed)
+{
+    GameState state = storedSides(3, 15, 5);
+    SeededRandom random(seed);
+    playAutomaticTest(state, random);
+    return state;
+}
+
+// The match screen on a seeded generator, every bowler the first allowed, played by clicks.
+struct Screen {
+    Screen()
+    {
+        window = std::make_unique<MatchWindow>(state, random, dialogs);
+        window->show();
+    }
+    ~Screen()
+    {
+        window.reset();
+        QApplication::processEvents();
+    }
+
+    void click(const char* name) const { QTest::mouseClick(control(window.get(), name), Qt::LeftButton); }
+    // Quick play until it stops; an innings over is closed first.
+    void quickPlay() const
+    {
+        if (state.match.stage == Stage::InningsOver)
+            click("Label5");
+        click("Label6");
+    }
+    QAction* action(const char* name) const { return control<QAction>(window.get(), name); }
+
+    GameState state = storedSides(3, 15, 5);
+    SeededRandom random{kFourInnings};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MatchWindow> window;
+};
+
+// The commands with the save dialog answered by the test.
+class SavingCommands : public StoryCommands {
+public:
+    using StoryCommands::StoryCommands;
+    QString file;
+    QStringList offered;
+
+protected:
+    QString chooseFile(const QString&, const QString& suggested, const QString&) override
+    {
+        offered << suggested;
+        return file;
+    }
+};
+
+template<typename Window> QList<Window*> findTopLevel()
+{
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            found << window;
+    }
+    return found;
+}
+
+QString fileText(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Near `at`, within a few pixels for the antialiased edges, a pixel of `colour`.
+bool colourNear(const QImage& image, QPointF at, const QColor& colour)
+{
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor seen = image.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            if (std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green())
+                    + std::abs(seen.blue() - colour.blue())
+                < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class StoryWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void commandsAreOnTheMatchScreenWithTheirShortcuts();
+    void contextMenusRunTheirCommands();
+    void commentaryFollowsPlayUnlessScrolledUp();
+    void chartsShowTheRecordAtKnownPoints();
+    void exportsWriteTheFilesAndSayWhenTheyCannot();
+};
+
+// The story's commands on the match screen and the scorecard, the exports once a Test has
+// begun, and the windows closed by New Test with the scorecard.
+void StoryWindowsTest::commandsAreOnTheMatchScreenWithTheirShortcuts()
+{
+    Screen screen;
+    QStringList names;
+    for (const QAction* action : screen.window->actions())
+        names << action->objectName();
+    QCOMPARE(
+        names, QStringList({"commentary", "charts", "saveCommentary", "saveDeliveries", "saveMatchJson"}));
+    QCOMPARE(screen.action("commentary")->shortcut(), QKeySequence("Ctrl+L"));
+    QCOMPARE(screen.action("charts")->shortcut(), QKeySequence("Ctrl+G"));
+    QVERIFY(!screen.action("saveDeliveries")->isEnabled());
+
+    screen.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.window.get()));
+    QTest::keyClick(screen.window.get(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(screen.window.get(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(screen.window->story()->commentary() && screen.window->story()->commentary()->isVisible());
+    QVERIFY(screen.window->story()->charts() && screen.window->story()->charts()->isVisible());
+
+    screen.click("Command2");
+    QVERIFY(screen.action("saveDeliveries")->isEnabled());
+    while (screen.state.match.stage != Stage::TestOver)
+        screen.quickPlay();
+    screen.click("Label7");
+    const QList<ScorecardWindow*> cards = findTopLevel<ScorecardWindow>();
+    QCOMPARE(cards.size(), 1);
+    QVERIFY(cards[0]->actions().contains(screen.action("charts")));
+
+    screen.dialogs.answers.push_back(true);
+    screen.action("Newtest")->trigger();
+    QApplication::processEvents();
+    QVERIFY(screen.window->story()->commentary() == nullptr);
+    QVERIFY(screen.window->story()->charts() == nullptr);
+}
+
+// A right-click on the match screen, then on the commentary: each item chosen runs its
+// command, which the command gate would refuse inside the menu's own event loop.
+void StoryWindowsTest::contextMenusRunTheirCommands()
+{
+    Screen screen;
+    const auto choose = [](QWidget* clicked, const char* item) {
+        emit clicked->customContextMenuRequested(QPoint(10, 10));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QVERIFY(menu->toolTipsVisible());
+        QAction* action = nullptr;
+        for (QAction* candidate : menu->actions()) {
+            if (candidate->objectName() == item)
+                action = candidate;
+        }
+        QVERIFY2(action != nullptr, item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    };
+    choose(screen.window.get(), "commentary");
+    QVERIFY(screen.window->story()->commentary() != nullptr);
+    choose(screen.window->story()->commentary()->text(), "charts");
+    QVERIFY(screen.window->story()->charts() != nullptr);
+}
+
+void StoryWindowsTest::commentaryFollowsPlayUnlessScrolledUp()
+{
+    Screen screen;
+    screen.click("Command2");
+    screen.action("commentary")->trigger();
+    QPlainTextEdit* text = screen.window->story()->commentary()->text();
+    QScrollBar* bar = text->verticalScrollBar();
+    for (int i = 0; i < 4; ++i)
+        screen.quickPlay();
+    QApplication::processEvents();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QString lastBall
+        = QString::fromStdString(commentaryText(screen.state)).trimmed().split('\n').last();
+    QCOMPARE(text->document()->lastBlock().text(), lastBall);
+
+    bar->setValue(bar->minimum() + 3);
+    const int place = bar->value();
+    const int lines = text->blockCount();
+    screen.quickPlay();
+    QApplication::processEvents();
+    QVERIFY(text->blockCount() > lines);
+    QCOMPARE(bar->value(), place);
+
+    bar->setValue(bar->maximum());
+    screen.quickPlay();
+    QApplication::processEvents();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(text->toPlainText() + "\n", QString::fromStdString(commentaryText(screen.state)));
+}
+
+// The worm ends each innings on its total in the batting side's colour; the Manhattan's columns
+// stand as high as their overs' runs, with a wicket's dot above.
+void StoryWindowsTest::chartsShowTheRecordAtKnownPoints()
+{
+    const GameState state = playedTest(kFourInnings);
+    ChartsWindow window(state);
+    const QSize size(1200, 900);
+    const QRectF area(QPointF(0, 0), size);
+    const QImage image = window.image(size);
+    QCOMPARE(window.manhattanInnings(), 4);
+
+    const std::vector<WormLine> lines = wormLines(state.match);
+    QCOMPARE(lines.size(), std::size_t(4));
+    const ChartFrame worm = wormFrame(wormArea(area), lines);
+    for (const WormLine& line : lines) {
+        const WormPoint& end = line.points.back();
+        QCOMPARE(end.runs, state.match.innings[line.innings].inningstotal);
+        QVERIFY2(colourNear(image, worm.at(end.overs * 0.999, end.runs), sideColour(line.side))
+                || colourNear(image, worm.at(end.overs, end.runs), QColor(200, 0, 0)),
+            qPrintable(QString("innings %1").arg(line.innings)));
+    }
+
+    const std::vector<OverColumn> columns = manhattanColumns(state.match, 4);
+    const ChartFrame manhattan = manhattanFrame(manhattanArea(area), columns);
+    const QColor batting = sideColour(state.match.innings[4].side);
+    int checked = 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const double over = static_cast<double>(k) + 0.5;
+        if (columns[k].runs == 0 && columns[k].wickets == 0) {
+            // Between the grid lines, above the axis: nothing is drawn there.
+            QVERIFY2(colourNear(image, manhattan.at(over, manhattan.y.step / 2.0), Qt::white),
+                qPrintable(QString("over %1").arg(k + 1)));
+        } else if (columns[k].runs > 0) {
+            QVERIFY(colourNear(image, manhattan.at(over, columns[k].runs / 2.0), batting));
+            QVERIFY(!colourNear(image, manhattan.at(over, columns[k].runs + 0.9) - QPointF(0, 20), batting));
+        }
+        if (columns[k].wickets > 0) {
+            const double u = area.width() / 800;
+            QVERIFY(colourNear(
+                image, manhattan.at(over, columns[k].runs) - QPointF(0, 7 * u), QColor(200, 0, 0)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
+{
+    const GameState state = playedTest(kFourInnings);
+    QWidget owner;
+    SavingCommands commands(state, &owner);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const struct {
+        const char* action;
+        std::string written;
+        const char* suffix;
+    } exports[] = {
+        {"saveCommentary", commentaryText(state), ".txt"},
+        {"saveDeliveries", deliveriesCsv(state), ".csv"},
+        {"saveMatchJson", cricsheetJson(state), ".json"},
+    };
+    for (const auto& e : exports) {
+        commands.file = folder.filePath(QString(e.action) + e.suffix);
+        control<QAction>(&commands, e.action)->trigger();
+        QCOMPARE(fileText(commands.file), QString::fromStdString(e.written));
+        QVERIFY(commands.offered.last().endsWith("1948 Australia vs 1984 West Indies" + QString(e.suffix)));
+    }
+
+    // A folder that is not there cannot take the file: the player is told, and nothing is left.
+    commands.file = folder.filePath("gone/deliveries.csv");
+    QString said;
+    whenModal<QMessageBox>([&said](QMessageBox* box) {
+        said = box->windowTitle() + ": " + box->text();
+        box->accept();
+    });
+    control<QAction>(&commands, "saveDeliveries")->trigger();
+    QVERIFY2(said.startsWith("Save Deliveries: The file could not be saved"), qPrintable(said));
+    QVERIFY(!QFile::exists(commands.file));
+}
+
+} // namespace tavelorn::testing
+
+QTEST_MAIN(tavelorn::testing::StoryWindowsTest)
+#include "storywindows_test.moc"
