@@ -31,11 +31,11 @@ std::string batstatText(BatStat stat)
     return {};
 }
 
-std::string outcomeText(const GameState& state)
+std::string outcomeWord(Outcome outcome)
 {
-    const MatchState& m = state.match;
-    switch (m.commentary.outcome) {
+    switch (outcome) {
     case Outcome::None:
+    case Outcome::Caught:
         return {};
     case Outcome::NoRuns:
         return "no runs";
@@ -57,10 +57,16 @@ std::string outcomeText(const GameState& state)
         return "BOWLED";
     case Outcome::Lbw:
         return "LBW";
-    case Outcome::Caught:
-        return state.sides.sidebat[m.bowlside][m.commentary.catcher];
     }
     return {};
+}
+
+std::string outcomeText(const GameState& state)
+{
+    const MatchState& m = state.match;
+    if (m.commentary.outcome == Outcome::Caught)
+        return state.sides.sidebat[m.bowlside][m.commentary.catcher];
+    return outcomeWord(m.commentary.outcome);
 }
 
 std::string commentaryBowler(const MatchState& match)

@@ -9,6 +9,7 @@ namespace tavelorn {
 // The words the screen and the scorecard show for what the rules hold as numbers.
 
 std::string batstatText(BatStat stat);                  // "", "BAT", "OUT"
+std::string outcomeWord(Outcome outcome);               // "four", "BOWLED"; "" for a catch
 std::string outcomeText(const GameState& state);        // runsplay
 std::string commentaryBowler(const MatchState& match);  // bowlplay
 std::string commentaryBatsman(const MatchState& match); // batplay

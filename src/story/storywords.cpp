@@ -1,5 +1,7 @@
 #include "story/storywords.h"
 
+#include "match/matchtext.h"
+
 namespace tavelorn {
 
 bool isExtra(Outcome outcome)
@@ -90,33 +92,7 @@ std::string wicketWords(WicketKind kind)
 
 std::string outcomeWords(const GameState& state, const DeliveryRecord& ball)
 {
-    switch (ball.outcome) {
-    case Outcome::None:
-        return {};
-    case Outcome::NoRuns:
-        return "no runs";
-    case Outcome::Single:
-        return "single";
-    case Outcome::Double:
-        return "double";
-    case Outcome::Three:
-        return "three";
-    case Outcome::Four:
-        return "four";
-    case Outcome::Six:
-        return "six";
-    case Outcome::LegBye:
-        return "leg bye";
-    case Outcome::NoBall:
-        return "no ball";
-    case Outcome::Bowled:
-        return "BOWLED";
-    case Outcome::Lbw:
-        return "LBW";
-    case Outcome::Caught:
-        return "c " + catcherName(state, ball);
-    }
-    return {};
+    return ball.outcome == Outcome::Caught ? "c " + catcherName(state, ball) : outcomeWord(ball.outcome);
 }
 
 } // namespace tavelorn
