@@ -40,8 +40,8 @@ bool printJobs(const QPrinterInfo& printer, const std::vector<PrintJob>& jobs, c
 // file could not be written.
 bool savePdf(const QString& fileName, const std::vector<PrintJob>& jobs, const QString& title);
 
-// The card's print jobs, in the painter's font from the top of each page within its width, a new page
-// wherever one is full; `jobs` must outlive them.
+// The card's print jobs, in the painter's font from the top of each page and within its width,
+// a new page wherever one is full; `jobs` must outlive them.
 std::vector<PrintJob> cardPrintJobs(const std::vector<CardLines>& jobs);
 
 } // namespace tavelorn
