@@ -93,7 +93,8 @@ LogFormat logFormat(const std::string& text)
 bool takesValue(const std::string& option)
 {
     static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay", "--log"};
+        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay",
+        "--log"};
     return valued.count(option) > 0;
 }
 

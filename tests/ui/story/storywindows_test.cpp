@@ -141,8 +141,9 @@ void StoryWindowsTest::commandsAreOnTheMatchScreenWithTheirShortcuts()
     QStringList names;
     for (const QAction* action : screen.window->actions())
         names << action->objectName();
-    QCOMPARE(
-        names, QStringList({"commentary", "charts", "saveCommentary", "saveDeliveries", "saveMatchJson"}));
+    QCOMPARE(names,
+        QStringList({"saveTest", "openTest", "commentary", "charts", "saveCommentary", "saveDeliveries",
+            "saveMatchJson"}));
     QCOMPARE(screen.action("commentary")->shortcut(), QKeySequence("Ctrl+L"));
     QCOMPARE(screen.action("charts")->shortcut(), QKeySequence("Ctrl+G"));
     QVERIFY(!screen.action("saveDeliveries")->isEnabled());
