@@ -4,6 +4,7 @@
 #include "savedtest/testreplay.h"
 #include "scorecard/scorecardtext.h"
 #include "simerrors.h"
+#include "storylog.h"
 #include "teams/storedteams.h"
 
 #include <nlohmann/json.hpp>
@@ -125,6 +126,8 @@ std::string replayedText(const SimOptions& options)
     const LoadResult loaded = loadTest(text);
     if (!loaded.test)
         throw SavedTestRefused("saved Test " + quote(options.replayFile) + ": " + loaded.error);
+    if (options.log)
+        return storyLog(loaded.test->state, *options.log);
     if (!options.json)
         return printedScorecardText(loaded.test->state);
     return jsonText(testJson(options, parsedSavedTest(text), loaded.test->state), 2) + "\n";

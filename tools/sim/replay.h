@@ -6,8 +6,9 @@
 
 namespace tavelorn::sim {
 
-// The Test saved in options.replayFile, played again from its commands, as its printed card or,
-// with options.json, as JSON: its sides, stage, day, innings and result. Throws ArgumentError when the file
+// The Test saved in options.replayFile, played again from its commands, as its printed card, as
+// its story with options.log, or, with options.json, as JSON: its sides, stage, day, innings and
+// result. Throws ArgumentError when the file
 // cannot be read and SavedTestRefused, naming what is wrong, when it is no saved Test the rules play.
 std::string replayedText(const SimOptions& options);
 

@@ -215,9 +215,10 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         throw ArgumentError("--csv writes the player tables: it needs --players");
     // A saved Test holds its own teams, length, tactics and draws: it is printed, not played anew.
     if (given.count("--replay")) {
-        if (!teams.empty() || given.size() != 2 || !(options.json || given.count("--card")))
-            throw ArgumentError("--replay FILE takes --card or --json and nothing else: the saved Test holds "
-                                "its own teams, length and draws");
+        if (!teams.empty() || given.size() != 2 || !(options.json || given.count("--card") || options.log))
+            throw ArgumentError(
+                "--replay FILE takes --card, --json or --log and nothing else: the saved Test holds "
+                "its own teams, length and draws");
         options.mode = Mode::Replay;
         return options;
     }
@@ -277,7 +278,7 @@ Usage:
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --log L | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim merge [--json] [--csv FILE] PARTIAL...
-  tavelorn-sim --replay FILE (--card | --json)
+  tavelorn-sim --replay FILE (--card | --json | --log L)
 
 A run plays the stored XIs, and with --team-file FILE the teams of FILE as well, numbered from 27
 on. Any run but --card may add --players [--csv FILE], may play only its shard K of N with
@@ -312,7 +313,8 @@ Options:
   --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
   --partial FILE  write the figures to FILE for merge instead of printing a report
   --replay FILE   play again the Test saved in FILE by the game's "Save Test..." and print, as it
-                  stood when saved, its card (--card) or its stage, innings and result (--json)
+                  stood when saved, its card (--card), its stage, innings and result (--json)
+                  or its story (--log L)
   --version       the program's version; asked for alone
   --help          this text; asked for alone (with anything else it is refused)
 

@@ -35,11 +35,11 @@ struct SimOptions {
     TeamList teams;        // the stored XIs, then those of the team file
     std::string teamFile;
     bool players = false;
-    std::string csvFile;     // the player tables as CSV
-    Shard shard;             // the share of the run played
-    std::string partialFile; // where the figures go instead of a report
-    std::string replayFile;  // a saved Test, played again from its commands
-    LogFormat log = LogFormat::Text;
+    std::string csvFile;          // the player tables as CSV
+    Shard shard;                  // the share of the run played
+    std::string partialFile;      // where the figures go instead of a report
+    std::string replayFile;       // a saved Test, played again from its commands
+    std::optional<LogFormat> log; // --log: the story of the Test instead of a report
 };
 
 // The tactics as the command line and the report name them.

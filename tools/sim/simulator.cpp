@@ -12,9 +12,7 @@
 #include "series.h"
 #include "simerrors.h"
 #include "simoptions.h"
-#include "story/commentarylog.h"
-#include "story/cricsheetjson.h"
-#include "story/deliveriescsv.h"
+#include "storylog.h"
 #include "teammatch.h"
 
 #include <cerrno>
@@ -33,19 +31,6 @@ std::uint64_t chosenSeed()
 {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
-
-std::string storyLog(const GameState& state, LogFormat format)
-{
-    switch (format) {
-    case LogFormat::Text:
-        return commentaryText(state);
-    case LogFormat::Csv:
-        return deliveriesCsv(state);
-    case LogFormat::Json:
-        return cricsheetJson(state);
-    }
-    return {};
 }
 
 std::string played(SimOptions& options, std::ostream& err, std::ostream* progress)
@@ -71,7 +56,7 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
         if (!draws)
             err << "seed " << run.seed << "\n";
         const GameState state = playCardTest(options.team1, options.team2, run);
-        return options.mode == Mode::Card ? printedScorecardText(state) : storyLog(state, options.log);
+        return options.mode == Mode::Card ? printedScorecardText(state) : storyLog(state, *options.log);
     }
     const RunSums sums = playRun(options, run);
     if (!options.csvFile.empty())

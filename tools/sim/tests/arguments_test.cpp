@@ -182,9 +182,10 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
     const std::string seedRange = "--seed must be a whole number from 0 to 18446744073709551615, not '";
     const int args = kExitBadArguments;
     const int draws = kExitBadDraws;
-    const std::string replayTakes = "--replay FILE takes --card or --json and nothing else: the saved Test "
-                                    "holds its own teams, length and "
-                                    "draws";
+    const std::string replayTakes
+        = "--replay FILE takes --card, --json or --log and nothing else: the saved Test "
+          "holds its own teams, length and "
+          "draws";
 
     const std::vector<BadCase> cases{
         {{}, args, "name two teams, or use --list or --league M (see --help)"},

@@ -2,6 +2,7 @@
 #include "savedtest/testreplay.h"
 #include "scorecard/scorecardtext.h"
 #include "simrun.h"
+#include "story/deliveriescsv.h"
 #include "support/randomplayer.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,10 @@ TEST(SimCard, ReplayedSavedTestPrintsItsCardAndFigures)
         const SimRun card = simulate({"--replay", path, "--card"});
         ASSERT_EQ(card.status, 0) << card.err;
         EXPECT_EQ(card.out, printedScorecardText(state));
+
+        const SimRun story = simulate({"--replay", path, "--log", "csv"});
+        ASSERT_EQ(story.status, 0) << story.err;
+        EXPECT_EQ(story.out, deliveriesCsv(state));
 
         const SimRun figures = simulate({"--replay", path, "--json"});
         ASSERT_EQ(figures.status, 0) << figures.err;
