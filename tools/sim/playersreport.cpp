@@ -3,7 +3,6 @@
 #include "report.h"
 #include "teams/lineup.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <optional>
 
@@ -84,17 +83,6 @@ std::string bestShown(const BowlingSums& w)
     if (w.innings == 0)
         return "-";
     return std::to_string(w.bestWickets) + "/" + std::to_string(w.bestRuns);
-}
-
-std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string line(const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return std::string(text) + "\n";
 }
 
 std::string storedBatting(const StoredTeam& team, int p)

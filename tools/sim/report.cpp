@@ -32,17 +32,6 @@ constexpr OutcomeRow kDismissalRows[] = {
     {Outcome::Caught, "caught", "caught"},
 };
 
-std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string line(const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return std::string(text) + "\n";
-}
-
 std::optional<double> ratio(std::uint64_t part, std::uint64_t whole, double scale = 1.0)
 {
     if (whole == 0)
@@ -123,6 +112,16 @@ std::string countRows(const Summary& summary, std::span<const OutcomeRow> rows, 
 }
 
 } // namespace
+
+std::string line(const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return std::string(text) + "\n";
+}
 
 std::string sideName(const SimOptions& options, int side)
 {

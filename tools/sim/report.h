@@ -13,6 +13,9 @@ namespace tavelorn::sim {
 // The reports print the run as `options` describe it: its teams, length, tactic, and its seed
 // (filled in when chosen at random) or draws file.
 
+// One line of a text report, laid out by a printf format (at most 255 characters).
+std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The name of a side in the summary: its list entry, and its number when a team plays itself.
 std::string sideName(const SimOptions& options, int side);
 
