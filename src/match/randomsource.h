@@ -70,6 +70,13 @@ private:
     static constexpr std::size_t kBlock = 64;
 
     double nextBlock() override;
+    // The next block of draws from `state`, which they advance: four at a time where the
+    // processor runs it (runsWide: with AVX2 and BMI2 on x86-64, with the target's own vectors
+    // elsewhere), one at a time in fillPlain. The two give the same draws.
+    static bool runsWide();
+    static void fillWide(State& state, std::array<double, kBlock>& block);
+    static void fillPlain(State& state, std::array<double, kBlock>& block);
+    friend struct SeededRandomFills; // lets the tests run both
     void takeBlockPosition(const SeededRandom& other);
 
     State m_state{};      // after the last draw of the block in hand

@@ -2,10 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
-namespace tavelorn::testing {
+namespace tavelorn {
+
+// The generator's two ways to fill a block, each checked on a machine whatever it runs.
+struct SeededRandomFills {
+    using Block = std::array<double, SeededRandom::kBlock>;
+    using Fill = void (*)(SeededRandom::State&, Block&);
+
+    static std::vector<std::pair<const char*, Fill>> runnable()
+    {
+        std::vector<std::pair<const char*, Fill>> fills{{"plain", &SeededRandom::fillPlain}};
+        if (SeededRandom::runsWide())
+            fills.emplace_back("wide", &SeededRandom::fillWide);
+        return fills;
+    }
+};
+
+namespace testing {
 namespace {
+
+using Block = SeededRandomFills::Block;
 
 // xoshiro256** one draw at a time, seeded by splitmix64: the sequence the game has always drawn.
 class OneAtATime {
@@ -15,6 +34,8 @@ public:
         for (auto& word : m_s)
             word = splitMix64(seed);
     }
+
+    SeededRandom::State state() const { return m_s; }
 
     double uniform()
     {
@@ -31,7 +52,7 @@ public:
     }
 
 private:
-    std::uint64_t m_s[4];
+    SeededRandom::State m_s;
 };
 
 std::vector<double> draws(RandomSource& random, int count)
@@ -71,5 +92,60 @@ TEST(SeededRandom, StateAndCopyGoOnWithTheSameDraws)
     }
 }
 
+// Each fill hands out, bit for bit, the draws of single steps, and leaves their state.
+TEST(SeededRandom, EachFillGivesTheDrawsAndStateOfSingleSteps)
+{
+    for (const auto& [name, fill] : SeededRandomFills::runnable()) {
+        for (std::uint64_t seed = 0; seed < 100; ++seed) {
+            OneAtATime single(seed * 104729 + 3);
+            SeededRandom::State state = single.state();
+            for (int block = 0; block < 8; ++block) {
+                Block u;
+                fill(state, u);
+                for (std::size_t i = 0; i < u.size(); ++i)
+                    ASSERT_EQ(
+                        std::bit_cast<std::uint64_t>(u[i]), std::bit_cast<std::uint64_t>(single.uniform()))
+                        << name << " seed " << seed << " block " << block << " draw " << i;
+                ASSERT_EQ(state, single.state()) << name << " seed " << seed << " block " << block;
+            }
+        }
+    }
+}
+
+// The outputs at the edges of the conversion to u, each made the block's first by a state
+// whose s1 gives it, come out exactly: zero, the low bits dropped, either side of the top bit.
+TEST(SeededRandom, EachFillTurnsEdgeOutputsIntoExactDraws)
+{
+    struct Case {
+        std::uint64_t output;
+        double u;
+    };
+    const Case cases[] = {
+        {0, 0.0},
+        {0x7FF, 0.0},
+        {0x800, 0x1p-53},
+        {0x7FFFFFFFFFFFFFFF, 0.5 - 0x1p-53},
+        {0x8000000000000000, 0.5},
+        {0x80000000000007FF, 0.5},
+        {0x8000000000000800, 0.5 + 0x1p-53},
+        {0xFFFFFFFFFFFFFFFF, 1.0 - 0x1p-53},
+    };
+    // output = rotl(s1 * 5, 7) * 9, undone with the inverses of 5 and 9 modulo 2^64.
+    const auto s1Giving = [](std::uint64_t output) {
+        const std::uint64_t rotated = output * 0x8E38E38E38E38E39;
+        return ((rotated >> 7) | (rotated << 57)) * 0xCCCCCCCCCCCCCCCD;
+    };
+    for (const auto& [name, fill] : SeededRandomFills::runnable()) {
+        for (const Case& c : cases) {
+            SeededRandom::State state{1, s1Giving(c.output), 2, 3};
+            Block u;
+            fill(state, u);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(u[0]), std::bit_cast<std::uint64_t>(c.u))
+                << name << " output " << std::hex << c.output;
+        }
+    }
+}
+
 } // namespace
-} // namespace tavelorn::testing
+} // namespace testing
+} // namespace tavelorn
