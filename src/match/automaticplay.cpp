@@ -48,19 +48,30 @@ AutomaticTest::~AutomaticTest()
 
 void AutomaticTest::press()
 {
-    if (m_match.stage == Stage::InningsOver) {
-        m_rules.closeInnings();
-        m_match.tactic = m_tactic;
-    } else {
+    if (!closedInnings())
         m_rules.bowl();
-    }
+}
+
+void AutomaticTest::playOn()
+{
+    if (!closedInnings())
+        m_rules.bowlOn();
+}
+
+bool AutomaticTest::closedInnings()
+{
+    if (m_match.stage != Stage::InningsOver)
+        return false;
+    m_rules.closeInnings();
+    m_match.tactic = m_tactic;
+    return true;
 }
 
 void playAutomaticTest(GameState& state, RandomSource& random, Tactic tactic)
 {
     AutomaticTest test(state, random, tactic);
     while (!test.over())
-        test.press();
+        test.playOn();
 }
 
 } // namespace tavelorn

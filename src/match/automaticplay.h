@@ -44,8 +44,15 @@ public:
     bool over() const { return m_match.stage == Stage::TestOver; }
     // One press of BOWL, or the close of an innings that has ended.
     void press();
+    // The presses of BOWL until play in the innings stops, or the close of an innings that has
+    // ended.
+    void playOn();
 
 private:
+    // Closes an innings that has ended and takes the tactic up for the next; false when play is
+    // on.
+    bool closedInnings();
+
     MatchState& m_match;
     Tactic m_tactic;
     AutomaticDialogs m_dialogs;

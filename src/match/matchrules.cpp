@@ -54,8 +54,6 @@ bool MatchRules::exitGame()
 void MatchRules::changeEnds()
 {
     std::swap(m_match.striker, m_match.nonstriker);
-    m_match.batstat[m_match.striker] = BatStat::Bat;
-    m_match.batstat[m_match.nonstriker] = BatStat::Bat;
 }
 
 void MatchRules::clearCommentary()

@@ -39,6 +39,7 @@ public:
 
     void beginTest();    // START
     void bowl();         // BOWL
+    void bowlOn();       // BOWL pressed again and again until play in the innings stops
     void closeInnings(); // a click on "END OF INNINGS"
     void declare();      // menu Declare, once confirmed
     void quickPlay();    // a click on "Fall of Wickets"
@@ -49,10 +50,13 @@ public:
 private:
     void changeEnds();
 
+    enum class PressStart { Delivery, NothingBowled, PlayStopped };
+    void bowlPresses(int presses);
+    PressStart startOfPress();
+
     void endOfOver();
     void askForBowler();
     void pickBowler();
-    void nextBatsman();
     void batsmenNotOut();
     void endInningsWithBatsmenIn(InningsEnd end);
     void finishInnings(InningsEnd end);

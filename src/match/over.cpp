@@ -73,18 +73,4 @@ void MatchRules::pickBowler()
     m.curbowler = automaticBowler(m_random, m.prevbowler);
 }
 
-// The next man in takes strike; the non-striker stays where he is.
-void MatchRules::nextBatsman()
-{
-    MatchState& m = m_match;
-    m.batstat[m.striker] = BatStat::Out;
-    for (int p = 1; p <= kBatsmen; ++p) {
-        if (m.batstat[p] == BatStat::None) {
-            m.striker = p;
-            m.batstat[p] = BatStat::Bat;
-            return;
-        }
-    }
-}
-
 } // namespace tavelorn

@@ -18,6 +18,39 @@ public:
 
     double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
 
+    // Hands out the source's draws, in the same order, from a place held in the reader itself.
+    // A loop that stores into tables the compiler cannot tell apart from the source's place
+    // would otherwise reload and store that place at every draw; the reader's stays in a
+    // register. While a reader is out nothing else may draw from its source, unless the reader
+    // has handed its place back first and takes the source's up again after.
+    class Reader {
+    public:
+        explicit Reader(RandomSource& source) : m_source(source) { takeUp(); }
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        ~Reader() { handBack(); }
+
+        double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
+        void handBack() { m_source.m_next = m_next; }
+        void takeUp()
+        {
+            m_next = m_source.m_next;
+            m_end = m_source.m_end;
+        }
+
+    private:
+        double nextBlock()
+        {
+            const double u = m_source.nextBlock();
+            takeUp();
+            return u;
+        }
+
+        RandomSource& m_source;
+        const double* m_next;
+        const double* m_end;
+    };
+
 protected:
     RandomSource() = default;
     RandomSource(const RandomSource&) = default;
@@ -36,10 +69,11 @@ inline int intOf(double u, double n)
     return static_cast<int>(u * n);
 }
 
-// Int(u x n) of a fresh draw.
-inline int drawInt(RandomSource& random, double n)
+// Int(u x n) of a fresh draw from a source or a reader.
+template <class Draws>
+int drawInt(Draws& draws, double n)
 {
-    return intOf(random.uniform(), n);
+    return intOf(draws.uniform(), n);
 }
 
 // One step of splitmix64: advances `x` and returns a well-mixed 64-bit word of it.
