@@ -1,23 +1,29 @@
 #include "match/matchrules.h"
 
+#include "match/crease.h"
+
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
 namespace tavelorn {
 
 // One over in 600 ends with rain or bad light, and the rest of the day is lost.
-void MatchRules::weatherTest()
+void MatchRules::weatherTest(Crease& c, RandomSource::Reader& random)
 {
     MatchState& m = m_match;
-    m.weatherdraw = drawInt(m_random, kWeatherRange);
-    if (m.weatherdraw != kWeatherStops)
+    m.weatherdraw = drawInt(random, kWeatherRange);
+    if (m.weatherdraw != kWeatherStops) [[likely]]
         return;
+    c.handBack(m);
+    c.bowled = false;
     m.innball = 0;
     clearCommentary();
     const WeatherCause cause
-        = drawInt(m_random, kCauseRange) > kLastBadLight ? WeatherCause::Rain : WeatherCause::BadLight;
+        = drawInt(random, kCauseRange) > kLastBadLight ? WeatherCause::Rain : WeatherCause::BadLight;
     recordEvent(EventKind::Weather).cause = cause;
+    random.handBack();
     m_dialogs.announceWeather(cause);
+    random.takeUp();
     m.dayover += kOversPerDay;
 }
 

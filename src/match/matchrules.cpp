@@ -3,7 +3,6 @@
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
-#include <utility>
 
 namespace tavelorn {
 
@@ -49,11 +48,6 @@ bool MatchRules::newTest()
 bool MatchRules::exitGame()
 {
     return confirmExit(m_dialogs);
-}
-
-void MatchRules::changeEnds()
-{
-    std::swap(m_match.striker, m_match.nonstriker);
 }
 
 void MatchRules::clearCommentary()

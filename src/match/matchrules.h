@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/gamestate.h"
+#include "match/randomsource.h"
 
 namespace tavelorn {
 
 class MatchDialogs;
-class RandomSource;
+struct Crease;
 
 // Bowled, lbw and caught come in 2, 1 and 4 of every 7 dismissals, close to the historical Test
 // mix once run-outs and stumpings are counted as bowled.
@@ -48,15 +49,9 @@ public:
     void resetForNewTest();
 
 private:
-    void changeEnds();
-
-    enum class PressStart { Delivery, NothingBowled, PlayStopped };
     void bowlPresses(int presses);
-    PressStart startOfPress();
-
-    void endOfOver();
+    bool closeOver(Crease& c, RandomSource::Reader& random);
     void askForBowler();
-    void pickBowler();
     void batsmenNotOut();
     void endInningsWithBatsmenIn(InningsEnd end);
     void finishInnings(InningsEnd end);
@@ -64,7 +59,7 @@ private:
     void changeInnings();
     void setUpInnings(int side);
 
-    void weatherTest();
+    void weatherTest(Crease& c, RandomSource::Reader& random);
     void dayClock();
     bool timeUp() const { return m_match.daynbr > m_match.matchdays; }
     void showResult();
@@ -84,7 +79,15 @@ private:
 // get 5, 4, 3, 2 and 1 chances in 15.
 int pickedBowler(int d);
 
-// Quick play's choice of the next bowler after `last` (0 for none): never `last` again.
-int automaticBowler(RandomSource& random, int last);
+// Quick play's choice of the next bowler after `last` (0 for none), from a source or a reader:
+// never `last` again.
+template <class Draws>
+int automaticBowler(Draws& draws, int last)
+{
+    const int k = pickedBowler(drawInt(draws, 15));
+    // Never the bowler of the over just closed: the next one in the order instead.
+    const int next = k == kBowlers ? 1 : k + 1;
+    return k == last ? next : k;
+}
 
 } // namespace tavelorn

@@ -1,5 +1,7 @@
 #include "match/matchrules.h"
 
+#include "match/crease.h"
+
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
@@ -18,15 +20,10 @@ int pickedBowler(int d)
     return kPicked[static_cast<std::size_t>(d)];
 }
 
-int automaticBowler(RandomSource& random, int last)
-{
-    const int k = pickedBowler(drawInt(random, 15));
-    // Never the bowler of the over just closed: the next one in the order instead.
-    const int next = k == kBowlers ? 1 : k + 1;
-    return k == last ? next : k;
-}
-
-void MatchRules::endOfOver()
+// The close of an over, by the press after its sixth ball: its figures, the weather and the
+// day's clock, then the batsmen change ends and the next bowler is chosen. Returns false when
+// stumps on the last day end the innings instead.
+bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
 {
     MatchState& m = m_match;
     m.record.overs.push_back({static_cast<std::uint32_t>(m.record.deliveries.size()),
@@ -36,19 +33,30 @@ void MatchRules::endOfOver()
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
     m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
+    c.setBall(1);
 
-    weatherTest();
+    weatherTest(c, random);
     dayClock();
 
     // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
-    if (timeUp())
-        return;
-
-    changeEnds();
-    if (m.autoplay)
-        pickBowler();
-    else
-        askForBowler();
+    const bool stumps = timeUp();
+    if (!stumps) {
+        c.changeEnds();
+        if (m.autoplay) {
+            m.prevbowler = m.curbowler;
+            m.curbowler = automaticBowler(random, m.prevbowler);
+        } else {
+            c.handBack(m);
+            random.handBack();
+            askForBowler();
+            random.takeUp();
+            c.bowled = false;
+        }
+        c.newBowler(m);
+    }
+    m.overruns = 0;
+    m.overwickets = 0;
+    return !stumps;
 }
 
 // The player picks the bowler; the press that closed the over then bowls nothing.
@@ -62,15 +70,6 @@ void MatchRules::askForBowler()
     assert(k >= 1 && k <= kBowlers && k != m.curbowler);
     m.prevbowler = m.curbowler;
     m.curbowler = k;
-}
-
-// Quick play's choice: the earlier in the bowling order, the more overs; never the bowler of
-// the over just closed.
-void MatchRules::pickBowler()
-{
-    MatchState& m = m_match;
-    m.prevbowler = m.curbowler;
-    m.curbowler = automaticBowler(m_random, m.prevbowler);
 }
 
 } // namespace tavelorn

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "match/matchstate.h"
+#include "match/randomsource.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+// The figures of the innings in play that every ball of a run of presses reads and changes,
+// held in locals. Stores into the state's tables and into the record could alias any field of
+// the state, so with the figures in the state the compiler would reload them all at every ball;
+// in a crease they stay in registers, and the state gets them back when the run ends or a rare
+// rule that reads the state runs.
+
+namespace tavelorn {
+
+// What a tactic does to a delivery: the wicket factor f, and the range of the runs draw.
+struct TacticPlay {
+    double wicketFactor;
+    double runsRange;
+};
+
+// Indexed by the tactic's value.
+constexpr std::array<TacticPlay, 4> kTacticPlay{{
+    {1.6, 50}, // not a tactic
+    {1.0, 30}, // Tactic::Attacking
+    {1.6, 50}, // Tactic::Normal
+    {2.2, 75}, // Tactic::Defensive
+}};
+
+inline const TacticPlay& tacticPlay(Tactic tactic)
+{
+    return kTacticPlay[static_cast<std::size_t>(tactic)];
+}
+
+// A delivery's record is written as its two 64-bit words, put together with shifts: the
+// compiler would otherwise build it a byte at a time. A field's place in them is its offset.
+static_assert(std::endian::native == std::endian::little);
+using RecordWords = std::array<std::uint64_t, 2>;
+static_assert(sizeof(RecordWords) == sizeof(DeliveryRecord));
+
+// `value` where the field at `offset` of the first word sits.
+constexpr std::uint64_t inFirstWord(std::size_t offset, std::uint64_t value)
+{
+    return value << (8 * offset);
+}
+// The same for a field of the second word.
+constexpr std::uint64_t inSecondWord(std::size_t offset, std::uint64_t value)
+{
+    return value << (8 * (offset - 8));
+}
+
+constexpr std::size_t kBallAt = offsetof(DeliveryRecord, ball);
+static_assert(offsetof(DeliveryRecord, catcher) < 8 && offsetof(DeliveryRecord, tactic) >= 8);
+
+// The outcome and the runs of a delivery in the first word of its record.
+constexpr std::uint64_t strokeBits(Outcome outcome, int runs)
+{
+    return inFirstWord(offsetof(DeliveryRecord, outcome), static_cast<std::uint64_t>(outcome))
+        | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs));
+}
+
+// The innings in play as a run of presses holds it. The chance of a wicket against each batsman
+// in, M, is worked out when the crease is taken up and at every new over, as neither the
+// averages nor the tactic change from ball to ball; so are the fields of the record that stay
+// the same through an over.
+struct Crease {
+    explicit Crease(const MatchState& m) { takeUp(m); }
+
+    void takeUp(const MatchState& m)
+    {
+        ball = m.innball;
+        striker = m.striker;
+        nonstriker = m.nonstriker;
+        innruns = m.innruns;
+        total = m.sidetotal[m.batside];
+        chase = m.inningsdone == 3 ? m.sidetotal[m.bowlside] : std::numeric_limits<int>::max();
+        runsRange = tacticPlay(m.tactic).runsRange;
+        bowled = false;
+        newBowler(m);
+    }
+
+    // The ball of the over bowled last, 0 before its first.
+    void setBall(int b)
+    {
+        ball = b;
+        setBatsmen();
+    }
+
+    // After a ball bowled here, its commentary is that of its record.
+    void handBack(MatchState& m) const
+    {
+        m.innball = ball;
+        m.striker = striker;
+        m.nonstriker = nonstriker;
+        m.innruns = innruns;
+        m.sidetotal[m.batside] = total;
+        m.batteamruns = total;
+        if (bowled) {
+            const DeliveryRecord& last = m.record.deliveries.back();
+            m.wicketflag = false;
+            m.commentary = {last.bowler, last.striker, last.outcome, 0};
+        }
+    }
+
+    void nextBall()
+    {
+        ball += 1;
+        batsmen += inFirstWord(kBallAt, 1);
+    }
+
+    void changeEnds()
+    {
+        std::swap(striker, nonstriker);
+        std::swap(facing, other);
+        setBatsmen();
+    }
+
+    // Out when Int(u x M) is 3 or 5: a better batsman, a weaker bowler and a more defensive
+    // tactic all make M larger and a wicket rarer; with M of 3 or less no wicket can fall.
+    bool wicketFalls(double u) const
+    {
+        const int n = intOf(u, facing);
+        return n == 3 || n == 5;
+    }
+
+    // The record of the ball just bowled, with the runs of the innings after it.
+    DeliveryRecord record(std::uint64_t strokeBits) const
+    {
+        const std::uint64_t score = inSecondWord(offsetof(DeliveryRecord, score), static_cast<std::uint32_t>(innruns));
+        return std::bit_cast<DeliveryRecord>(RecordWords{batsmen | strokeBits, innings | score});
+    }
+
+    int ball;
+    int striker;
+    int nonstriker;
+    int innruns;
+    int total; // the batting side's match total
+    int chase; // in the fourth innings the total to pass, the other side's; out of reach before
+    double runsRange;
+    double facing; // M against the striker
+    double other;  // M against the batsman at the other end
+    bool bowled;   // a ball has been bowled since the crease was taken up
+
+    // The bowler of the over in the state, or the tactic, has changed.
+    void newBowler(const MatchState& m)
+    {
+        const double f = tacticPlay(m.tactic).wicketFactor;
+        const double bowlerChance = m.curbowlavg[m.curbowler] * f;
+        facing = m.curbatavg[striker] * f + bowlerChance;
+        other = m.curbatavg[nonstriker] * f + bowlerChance;
+        over = inFirstWord(offsetof(DeliveryRecord, innings), static_cast<std::uint64_t>(m.inningsno))
+            | inFirstWord(offsetof(DeliveryRecord, bowler), static_cast<std::uint64_t>(m.curbowler));
+        innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
+            | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
+            | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
+        setBatsmen();
+    }
+
+private:
+    void setBatsmen()
+    {
+        batsmen = over | inFirstWord(kBallAt, static_cast<std::uint64_t>(ball))
+            | inFirstWord(offsetof(DeliveryRecord, striker), static_cast<std::uint64_t>(striker))
+            | inFirstWord(offsetof(DeliveryRecord, nonstriker), static_cast<std::uint64_t>(nonstriker));
+    }
+
+    // The words of the record that stay the same: the innings and the bowler of the over; the
+    // tactic, the wickets down and the overs before this one; and with the ball and the batsmen.
+    std::uint64_t over;
+    std::uint64_t innings;
+    std::uint64_t batsmen;
+};
+
+} // namespace tavelorn
