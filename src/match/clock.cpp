@@ -15,7 +15,7 @@ void MatchRules::weatherTest(Crease& c, RandomSource::Reader& random)
     if (m.weatherdraw != kWeatherStops) [[likely]]
         return;
     c.handBack(m);
-    c.bowled = false;
+    c.recorded = m.record.deliveries.size();
     m.innball = 0;
     clearCommentary();
     const WeatherCause cause

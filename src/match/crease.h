@@ -80,7 +80,7 @@ struct Crease {
         total = m.sidetotal[m.batside];
         chase = m.inningsdone == 3 ? m.sidetotal[m.bowlside] : std::numeric_limits<int>::max();
         runsRange = tacticPlay(m.tactic).runsRange;
-        bowled = false;
+        recorded = m.record.deliveries.size();
         newBowler(m);
     }
 
@@ -91,7 +91,7 @@ struct Crease {
         setBatsmen();
     }
 
-    // After a ball bowled here, its commentary is that of its record.
+    // After a ball recorded here, the commentary is that of its record.
     void handBack(MatchState& m) const
     {
         m.innball = ball;
@@ -100,7 +100,7 @@ struct Crease {
         m.innruns = innruns;
         m.sidetotal[m.batside] = total;
         m.batteamruns = total;
-        if (bowled) {
+        if (m.record.deliveries.size() != recorded) {
             const DeliveryRecord& last = m.record.deliveries.back();
             m.wicketflag = false;
             m.commentary = {last.bowler, last.striker, last.outcome, 0};
@@ -144,7 +144,7 @@ struct Crease {
     double runsRange;
     double facing; // M against the striker
     double other;  // M against the batsman at the other end
-    bool bowled;   // a ball has been bowled since the crease was taken up
+    std::size_t recorded; // deliveries recorded before the crease was taken up
 
     // The bowler of the over in the state, or the tactic, has changed.
     void newBowler(const MatchState& m)

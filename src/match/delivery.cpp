@@ -25,37 +25,48 @@ namespace {
 struct Stroke {
     int runs;
     Outcome outcome;
-    std::uint64_t bits; // strokeBits of the two
 };
-
-constexpr Stroke strokeOf(int runs, Outcome outcome)
-{
-    return {runs, outcome, strokeBits(outcome, runs)};
-}
 
 // The runs draw r as the stroke it gives: 0 to 10 score, 11 is an extra (its one run with no
 // outcome yet, as the extra's own draw decides it), and every draw from 12 up is a ball with no
 // runs.
 constexpr std::array<Stroke, 13> kStrokes{{
-    strokeOf(0, Outcome::NoRuns),
-    strokeOf(1, Outcome::Single),
-    strokeOf(2, Outcome::Double),
-    strokeOf(3, Outcome::Three),
-    strokeOf(4, Outcome::Four),
-    strokeOf(0, Outcome::NoRuns),
-    strokeOf(6, Outcome::Six),
-    strokeOf(2, Outcome::Double),
-    strokeOf(2, Outcome::Double),
-    strokeOf(1, Outcome::Single),
-    strokeOf(4, Outcome::Four),
-    strokeOf(1, Outcome::None),
-    strokeOf(0, Outcome::NoRuns),
+    {0, Outcome::NoRuns},
+    {1, Outcome::Single},
+    {2, Outcome::Double},
+    {3, Outcome::Three},
+    {4, Outcome::Four},
+    {0, Outcome::NoRuns},
+    {6, Outcome::Six},
+    {2, Outcome::Double},
+    {2, Outcome::Double},
+    {1, Outcome::Single},
+    {4, Outcome::Four},
+    {1, Outcome::None},
+    {0, Outcome::NoRuns},
 }};
+constexpr int kExtraDraw = 11;
 
-const Stroke& stroke(int r)
-{
-    return kStrokes[static_cast<std::size_t>(std::min(r, static_cast<int>(kStrokes.size()) - 1))];
-}
+// The strokes of every draw the widest range can give, so that a draw is looked up without a
+// bound: the runs, and the outcome with the runs as they sit in the record.
+struct StrokeTable {
+    static constexpr std::size_t kDraws = 75;
+    std::array<int, kDraws> runs{};
+    std::array<std::uint64_t, kDraws> bits{};
+};
+static_assert(std::ranges::all_of(kTacticPlay, [](const TacticPlay& play) {
+    return play.runsRange <= static_cast<double>(StrokeTable::kDraws);
+}));
+
+constexpr StrokeTable kStrokeTable = [] {
+    StrokeTable table;
+    for (std::size_t r = 0; r < StrokeTable::kDraws; ++r) {
+        const Stroke& stroke = kStrokes[std::min(r, kStrokes.size() - 1)];
+        table.runs[r] = stroke.runs;
+        table.bits[r] = strokeBits(stroke.outcome, stroke.runs);
+    }
+    return table;
+}();
 
 // The delivery just bowled, into the room reserved at START, before the batsmen change ends or
 // the next man comes in.
@@ -142,22 +153,22 @@ void nextBatsman(MatchState& m)
 
 void MatchRules::bowl()
 {
-    bowlPresses(1);
+    bowlPresses(true);
 }
 
 void MatchRules::bowlOn()
 {
-    bowlPresses(std::numeric_limits<int>::max());
+    bowlPresses(false);
 }
 
-void MatchRules::bowlPresses(int presses)
+void MatchRules::bowlPresses(bool onePress)
 {
     MatchState& m = m_match;
     if (m.stage != Stage::InPlay)
         return;
     RandomSource::Reader random(m_random);
     Crease c(m);
-    for (; presses > 0; --presses) {
+    do {
         c.nextBall();
         // Step 1. The press after the sixth ball closes the over before anything else.
         if (c.ball > kBallsPerOver) [[unlikely]] {
@@ -190,10 +201,10 @@ void MatchRules::bowlPresses(int presses)
             c.takeUp(m);
             continue;
         }
-        const Stroke& drawn = stroke(intOf(random.uniform(), c.runsRange));
-        const int r = drawn.runs;
-        std::uint64_t bits = drawn.bits;
-        if (drawn.outcome == Outcome::None) [[unlikely]] {
+        const int k = intOf(random.uniform(), c.runsRange);
+        const int r = kStrokeTable.runs[static_cast<std::size_t>(k)];
+        std::uint64_t bits = kStrokeTable.bits[static_cast<std::size_t>(k)];
+        if (k == kExtraDraw) [[unlikely]] {
             random.handBack();
             bits = strokeBits(extra(m.innings[m.inningsno], m_random), r);
             random.takeUp();
@@ -205,7 +216,6 @@ void MatchRules::bowlPresses(int presses)
         c.total += r;
         c.innruns += r;
         m.record.deliveries.push_back(c.record(bits));
-        c.bowled = true;
         if (r == 1 || r == 3) [[unlikely]]
             c.changeEnds();
 
@@ -215,7 +225,7 @@ void MatchRules::bowlPresses(int presses)
             endInningsWithBatsmenIn(InningsEnd::TargetPassed);
             return;
         }
-    }
+    } while (!onePress);
     c.handBack(m);
 }
 

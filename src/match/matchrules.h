@@ -49,7 +49,7 @@ public:
     void resetForNewTest();
 
 private:
-    void bowlPresses(int presses);
+    void bowlPresses(bool onePress);
     bool closeOver(Crease& c, RandomSource::Reader& random);
     void askForBowler();
     void batsmenNotOut();

@@ -50,7 +50,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
             random.handBack();
             askForBowler();
             random.takeUp();
-            c.bowled = false;
+            c.recorded = m.record.deliveries.size();
         }
         c.newBowler(m);
     }
