@@ -64,21 +64,24 @@ constexpr std::uint64_t strokeBits(Outcome outcome, int runs)
         | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs));
 }
 
-// The innings in play as a run of presses holds it. The chance of a wicket against each batsman
+// The innings in play as a run of presses holds it. Its members that the rare rules call are
+// inlined wherever they are called: a call would take the crease's address, and it would then be
+// kept in memory for the whole run. The chance of a wicket against each batsman
 // in, M, is worked out when the crease is taken up and at every new over, as neither the
 // averages nor the tactic change from ball to ball; so are the fields of the record that stay
 // the same through an over.
 struct Crease {
     explicit Crease(const MatchState& m) { takeUp(m); }
 
-    void takeUp(const MatchState& m)
+    [[gnu::always_inline]] void takeUp(const MatchState& m)
     {
         ball = m.innball;
         striker = m.striker;
         nonstriker = m.nonstriker;
         innruns = m.innruns;
-        total = m.sidetotal[m.batside];
-        chase = m.inningsdone == 3 ? m.sidetotal[m.bowlside] : std::numeric_limits<int>::max();
+        earlierInnings = m.sidetotal[m.batside] - m.innruns;
+        target = m.inningsdone == 3 ? m.sidetotal[m.bowlside] - earlierInnings : std::numeric_limits<int>::max();
+        startOver(m);
         runsRange = tacticPlay(m.tactic).runsRange;
         recorded = m.record.deliveries.size();
         newBowler(m);
@@ -92,20 +95,39 @@ struct Crease {
     }
 
     // After a ball recorded here, the commentary is that of its record.
-    void handBack(MatchState& m) const
+    [[gnu::always_inline]] void handBack(MatchState& m) const
     {
         m.innball = ball;
         m.striker = striker;
         m.nonstriker = nonstriker;
         m.innruns = innruns;
-        m.sidetotal[m.batside] = total;
-        m.batteamruns = total;
+        m.sidetotal[m.batside] = earlierInnings + innruns;
+        m.batteamruns = m.sidetotal[m.batside];
+        settleOver(m);
         if (m.record.deliveries.size() != recorded) {
             const DeliveryRecord& last = m.record.deliveries.back();
             m.wicketflag = false;
             m.commentary = {last.bowler, last.striker, last.outcome, 0};
         }
     }
+
+    // The runs of the over so far, to its figures and its bowler's in the state: every run of
+    // an innings, extras included, is one of its bowler's and of his over's.
+    void settleOver(MatchState& m) const
+    {
+        m.overruns = innruns - overStart;
+        m.bowlruns[m.curbowler] = bowlerBefore + m.overruns;
+    }
+
+    // The over and the bowler in the state, from the runs as they stand.
+    void startOver(const MatchState& m)
+    {
+        overStart = innruns - m.overruns;
+        bowlerBefore = m.bowlruns[m.curbowler] - m.overruns;
+    }
+
+    // Passing the other side's match total in the fourth innings.
+    bool targetPassed() const { return innruns > target; }
 
     void nextBall()
     {
@@ -139,15 +161,17 @@ struct Crease {
     int striker;
     int nonstriker;
     int innruns;
-    int total; // the batting side's match total
-    int chase; // in the fourth innings the total to pass, the other side's; out of reach before
+    int earlierInnings; // the batting side's runs in its innings before this one
+    int target;         // in the fourth innings the runs to pass in it; out of reach before
+    int overStart;      // the runs of the innings before the over in progress
+    int bowlerBefore;   // its bowler's runs before it
     double runsRange;
     double facing; // M against the striker
     double other;  // M against the batsman at the other end
     std::size_t recorded; // deliveries recorded before the crease was taken up
 
     // The bowler of the over in the state, or the tactic, has changed.
-    void newBowler(const MatchState& m)
+    [[gnu::always_inline]] void newBowler(const MatchState& m)
     {
         const double f = tacticPlay(m.tactic).wicketFactor;
         const double bowlerChance = m.curbowlavg[m.curbowler] * f;

@@ -211,16 +211,13 @@ void MatchRules::bowlPresses(bool onePress)
         } else {
             m.batruns[c.striker] += r;
         }
-        m.bowlruns[m.curbowler] += r;
-        m.overruns += r;
-        c.total += r;
         c.innruns += r;
         m.record.deliveries.push_back(c.record(bits));
         if (r == 1 || r == 3) [[unlikely]]
             c.changeEnds();
 
         // Step 5. In the fourth innings, passing the other side's total wins the Test.
-        if (c.total > c.chase) [[unlikely]] {
+        if (c.targetPassed()) [[unlikely]] {
             c.handBack(m);
             endInningsWithBatsmenIn(InningsEnd::TargetPassed);
             return;

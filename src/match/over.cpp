@@ -26,6 +26,7 @@ int pickedBowler(int d)
 bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
 {
     MatchState& m = m_match;
+    c.settleOver(m);
     m.record.overs.push_back({static_cast<std::uint32_t>(m.record.deliveries.size()),
         static_cast<std::uint16_t>(m.innovrs), static_cast<std::uint8_t>(m.inningsno),
         static_cast<std::uint8_t>(m.curbowler), static_cast<std::uint8_t>(m.overruns),
@@ -56,6 +57,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
     }
     m.overruns = 0;
     m.overwickets = 0;
+    c.startOver(m);
     return !stumps;
 }
 
