@@ -80,7 +80,8 @@ struct Crease {
         nonstriker = m.nonstriker;
         innruns = m.innruns;
         earlierInnings = m.sidetotal[m.batside] - m.innruns;
-        target = m.inningsdone == 3 ? m.sidetotal[m.bowlside] - earlierInnings : std::numeric_limits<int>::max();
+        target
+            = m.inningsdone == 3 ? m.sidetotal[m.bowlside] - earlierInnings : std::numeric_limits<int>::max();
         startOver(m);
         runsRange = tacticPlay(m.tactic).runsRange;
         recorded = m.record.deliveries.size();
@@ -153,7 +154,8 @@ struct Crease {
     // The record of the ball just bowled, with the runs of the innings after it.
     DeliveryRecord record(std::uint64_t strokeBits) const
     {
-        const std::uint64_t score = inSecondWord(offsetof(DeliveryRecord, score), static_cast<std::uint32_t>(innruns));
+        const std::uint64_t score
+            = inSecondWord(offsetof(DeliveryRecord, score), static_cast<std::uint32_t>(innruns));
         return std::bit_cast<DeliveryRecord>(RecordWords{batsmen | strokeBits, innings | score});
     }
 
@@ -166,8 +168,8 @@ struct Crease {
     int overStart;      // the runs of the innings before the over in progress
     int bowlerBefore;   // its bowler's runs before it
     double runsRange;
-    double facing; // M against the striker
-    double other;  // M against the batsman at the other end
+    double facing;        // M against the striker
+    double other;         // M against the batsman at the other end
     std::size_t recorded; // deliveries recorded before the crease was taken up
 
     // The bowler of the over in the state, or the tactic, has changed.

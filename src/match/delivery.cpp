@@ -54,9 +54,8 @@ struct StrokeTable {
     std::array<int, kDraws> runs{};
     std::array<std::uint64_t, kDraws> bits{};
 };
-static_assert(std::ranges::all_of(kTacticPlay, [](const TacticPlay& play) {
-    return play.runsRange <= static_cast<double>(StrokeTable::kDraws);
-}));
+static_assert(std::ranges::all_of(kTacticPlay,
+    [](const TacticPlay& play) { return play.runsRange <= static_cast<double>(StrokeTable::kDraws); }));
 
 constexpr StrokeTable kStrokeTable = [] {
     StrokeTable table;

@@ -3,7 +3,6 @@
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
-
 namespace tavelorn {
 
 MatchRules::MatchRules(GameState& state, RandomSource& random, MatchDialogs& dialogs)

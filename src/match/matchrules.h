@@ -81,8 +81,7 @@ int pickedBowler(int d);
 
 // Quick play's choice of the next bowler after `last` (0 for none), from a source or a reader:
 // never `last` again.
-template <class Draws>
-int automaticBowler(Draws& draws, int last)
+template<class Draws> int automaticBowler(Draws& draws, int last)
 {
     const int k = pickedBowler(drawInt(draws, 15));
     // Never the bowler of the over just closed: the next one in the order instead.

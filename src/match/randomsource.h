@@ -70,8 +70,7 @@ inline int intOf(double u, double n)
 }
 
 // Int(u x n) of a fresh draw from a source or a reader.
-template <class Draws>
-int drawInt(Draws& draws, double n)
+template<class Draws> int drawInt(Draws& draws, double n)
 {
     return intOf(draws.uniform(), n);
 }

@@ -3,7 +3,12 @@
 #include "support/checkedtests.h"
 #include "support/testsides.h"
 
+#include "teams/storedteams.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
 
 namespace tavelorn::testing {
 namespace {
@@ -25,6 +30,33 @@ TEST(AutomaticPlay, SameSeedSameTest)
     playAutomaticTest(a, ra);
     playAutomaticTest(b, rb);
     EXPECT_TRUE(a == b);
+}
+
+// Playing on through a run of presses gives the same Test, press for press, as pressing one at a
+// time: the same state at every close of an innings and at the end, and the generator at the
+// same draw. Every tactic and match length, the unlimited one included.
+TEST(AutomaticPlay, RunOfPressesPlaysAsPressesOneAtATime)
+{
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const auto first = static_cast<std::size_t>(seed % kStoredTeamCount);
+        const auto second = static_cast<std::size_t>((seed * 7 + 3) % kStoredTeamCount);
+        const int days = std::array{3, 4, 5, kNoLimitDays}[seed % 4];
+        const auto tactic = static_cast<Tactic>(seed % 3 + 1);
+        GameState pressed = storedSides(first, second, days);
+        GameState played = pressed;
+        SeededRandom pressedRandom(seed);
+        SeededRandom playedRandom(seed);
+        AutomaticTest onePress(pressed, pressedRandom, tactic);
+        AutomaticTest run(played, playedRandom, tactic);
+        while (!run.over()) {
+            run.playOn();
+            while (pressed.match.stage != played.match.stage && !onePress.over())
+                onePress.press();
+            ASSERT_TRUE(pressed == played) << "seed " << seed;
+            ASSERT_EQ(pressedRandom.state(), playedRandom.state()) << "seed " << seed;
+        }
+        EXPECT_TRUE(onePress.over());
+    }
 }
 
 } // namespace
