@@ -138,9 +138,15 @@ struct Crease {
 
     void changeEnds()
     {
+        swapEnds();
+        setBatsmen();
+    }
+
+    // The batsmen change ends at the close of an over; the record's words wait for the bowler.
+    void swapEnds()
+    {
         std::swap(striker, nonstriker);
         std::swap(facing, other);
-        setBatsmen();
     }
 
     // Out when Int(u x M) is 3 or 5: a better batsman, a weaker bowler and a more defensive

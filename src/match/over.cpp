@@ -34,7 +34,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
     m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
-    c.setBall(1);
+    c.ball = 1;
 
     weatherTest(c, random);
     dayClock();
@@ -42,7 +42,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
     // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
     const bool stumps = timeUp();
     if (!stumps) {
-        c.changeEnds();
+        c.swapEnds();
         if (m.autoplay) {
             m.prevbowler = m.curbowler;
             m.curbowler = automaticBowler(random, m.prevbowler);
