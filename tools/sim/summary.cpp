@@ -2,9 +2,31 @@
 
 #include "match/automaticplay.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace tavelorn::sim {
 
 namespace {
+
+// The deliveries by outcome, four to a turn of the loop: this is the one pass of a run over every
+// delivery, and with link-time optimisation GCC drops an unroll pragma.
+void countOutcomes(
+    const std::vector<DeliveryRecord>& deliveries, std::array<std::uint64_t, kOutcomes>& outcomes)
+{
+    const auto count
+        = [&outcomes](const DeliveryRecord& d) { ++outcomes[static_cast<std::size_t>(d.outcome)]; };
+    std::size_t i = 0;
+    for (; i + 4 <= deliveries.size(); i += 4) {
+        count(deliveries[i]);
+        count(deliveries[i + 1]);
+        count(deliveries[i + 2]);
+        count(deliveries[i + 3]);
+    }
+    for (; i < deliveries.size(); ++i)
+        count(deliveries[i]);
+}
 
 void addFinishedTest(const MatchState& m, Summary& summary)
 {
@@ -44,8 +66,7 @@ void addFinishedTest(const MatchState& m, Summary& summary)
         summary.side[s].matchRuns += static_cast<std::uint64_t>(m.sidetotal[s]);
 
     summary.deliveries += m.record.deliveries.size();
-    for (const DeliveryRecord& d : m.record.deliveries)
-        ++summary.outcomes[static_cast<std::size_t>(d.outcome)];
+    countOutcomes(m.record.deliveries, summary.outcomes);
     for (const MatchEvent& event : m.record.events)
         summary.weatherInterruptions += event.kind == EventKind::Weather ? 1 : 0;
 }
