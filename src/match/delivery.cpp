@@ -88,12 +88,12 @@ void recordDelivery(MatchState& m, Outcome outcome, int runs)
 
 // How the striker is out: bowled, lbw or caught, the catcher any of the fielding eleven, the
 // bowler and the keeper included.
-void dismissal(MatchState& m, InningsRecord& record, RandomSource& random)
+void dismissal(MatchState& m, InningsRecord& record, double u, RandomSource& random)
 {
     record.cardstatus[m.striker] = {CardStatus::Kind::Bowled, m.curbowler};
     record.cardstatus[m.nonstriker] = {CardStatus::Kind::NotOut, 0};
 
-    const int k = drawInt(random, kDismissalRange) + 1;
+    const int k = intOf(u, kDismissalRange) + 1;
     m.commentary = {m.curbowler, m.striker, Outcome::Bowled, 0};
     if (k <= 2) {
         record.cardhowout[m.striker] = {};
@@ -123,7 +123,7 @@ void nextBatsman(MatchState& m)
 
 // A wicket ball scores nothing: the fall is at the score as it stands. Returns true when it
 // was the last wicket. Out of line, on the state: one ball in sixty or so takes a wicket.
-[[gnu::noinline]] bool takeWicket(MatchState& m, RandomSource& random)
+[[gnu::noinline]] bool takeWicket(MatchState& m, double u, RandomSource& random)
 {
     m.wicketflag = true;
     m.wickets += 1;
@@ -131,7 +131,7 @@ void nextBatsman(MatchState& m)
     InningsRecord& record = m.innings[m.inningsno];
     record.fowruns[m.wickets] = m.innruns;
     record.fowcount = m.wickets;
-    dismissal(m, record, random);
+    dismissal(m, record, u, random);
     m.bowlwkts[m.curbowler] += 1;
     m.overwickets += 1;
     recordDelivery(m, m.commentary.outcome, 0);
@@ -187,11 +187,13 @@ void MatchRules::bowlPresses(bool onePress)
         }
 
         // Step 4. The delivery: out or not, then the runs or how he is out, then the record.
+        // Every ball takes two draws: whether he is out, then how or for how many.
+        const auto [out, how] = random.twoDraws();
         m.batballs[c.striker] += 1;
-        if (c.wicketFalls(random.uniform())) [[unlikely]] {
+        if (c.wicketFalls(out)) [[unlikely]] {
             c.handBack(m);
             random.handBack();
-            const bool allOut = takeWicket(m, m_random);
+            const bool allOut = takeWicket(m, how, m_random);
             random.takeUp();
             if (allOut) {
                 finishInnings(InningsEnd::AllOut);
@@ -200,7 +202,7 @@ void MatchRules::bowlPresses(bool onePress)
             c.takeUp(m);
             continue;
         }
-        const int k = intOf(random.uniform(), c.runsRange);
+        const int k = intOf(how, c.runsRange);
         const int r = kStrokeTable.runs[static_cast<std::size_t>(k)];
         std::uint64_t bits = kStrokeTable.bits[static_cast<std::size_t>(k)];
         if (k == kExtraDraw) [[unlikely]] {

@@ -31,6 +31,17 @@ public:
         ~Reader() { handBack(); }
 
         double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
+        // The next two draws, in order, with one look at the end of the block for both.
+        std::array<double, 2> twoDraws()
+        {
+            if (m_end - m_next >= 2) [[likely]] {
+                const std::array<double, 2> u{m_next[0], m_next[1]};
+                m_next += 2;
+                return u;
+            }
+            const double first = uniform();
+            return {first, uniform()};
+        }
         void handBack() { m_source.m_next = m_next; }
         void takeUp()
         {
