@@ -57,19 +57,20 @@ constexpr std::uint64_t inSecondWord(std::size_t offset, std::uint64_t value)
 constexpr std::size_t kBallAt = offsetof(DeliveryRecord, ball);
 static_assert(offsetof(DeliveryRecord, catcher) < 8 && offsetof(DeliveryRecord, tactic) >= 8);
 
-// The outcome and the runs of a delivery in the first word of its record.
-constexpr std::uint64_t strokeBits(Outcome outcome, int runs)
+// What a delivery did, its outcome, its runs and the catcher of a catch, in the first word of
+// its record.
+constexpr std::uint64_t strokeBits(Outcome outcome, int runs, int catcher = 0)
 {
     return inFirstWord(offsetof(DeliveryRecord, outcome), static_cast<std::uint64_t>(outcome))
-        | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs));
+        | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs))
+        | inFirstWord(offsetof(DeliveryRecord, catcher), static_cast<std::uint64_t>(catcher));
 }
 
-// The innings in play as a run of presses holds it. Its members that the rare rules call are
-// inlined wherever they are called: a call would take the crease's address, and it would then be
-// kept in memory for the whole run. The chance of a wicket against each batsman
-// in, M, is worked out when the crease is taken up and at every new over, as neither the
-// averages nor the tactic change from ball to ball; so are the fields of the record that stay
-// the same through an over.
+// The innings in play as a run of presses holds it. The chance of a wicket against each batsman
+// in, M, is worked out when the crease is taken up and at every new bowler, as neither the
+// averages nor the tactic change from ball to ball; so are the words of the record that stay the
+// same through an over. The members that the rare rules call are always inlined: a call would
+// take the crease's address, and the whole crease would then be kept in memory.
 struct Crease {
     explicit Crease(const MatchState& m) { takeUp(m); }
 
@@ -86,13 +87,6 @@ struct Crease {
         runsRange = tacticPlay(m.tactic).runsRange;
         recorded = m.record.deliveries.size();
         newBowler(m);
-    }
-
-    // The ball of the over bowled last, 0 before its first.
-    void setBall(int b)
-    {
-        ball = b;
-        setBatsmen();
     }
 
     // After a ball recorded here, the commentary is that of its record.
@@ -127,13 +121,32 @@ struct Crease {
         bowlerBefore = m.bowlruns[m.curbowler] - m.overruns;
     }
 
-    // Passing the other side's match total in the fourth innings.
-    bool targetPassed() const { return innruns > target; }
+    // The bowler of the over in the state has changed, or the batsmen have.
+    [[gnu::always_inline]] void newBowler(const MatchState& m)
+    {
+        const double f = tacticPlay(m.tactic).wicketFactor;
+        const double bowlerChance = m.curbowlavg[m.curbowler] * f;
+        facing = m.curbatavg[striker] * f + bowlerChance;
+        other = m.curbatavg[nonstriker] * f + bowlerChance;
+        over = inFirstWord(offsetof(DeliveryRecord, innings), static_cast<std::uint64_t>(m.inningsno))
+            | inFirstWord(offsetof(DeliveryRecord, bowler), static_cast<std::uint64_t>(m.curbowler));
+        innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
+            | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
+            | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
+        setBatsmen();
+    }
 
     void nextBall()
     {
         ball += 1;
         batsmen += inFirstWord(kBallAt, 1);
+    }
+
+    // The ball of the over bowled last, 0 before its first.
+    void setBall(int b)
+    {
+        ball = b;
+        setBatsmen();
     }
 
     void changeEnds()
@@ -142,7 +155,8 @@ struct Crease {
         setBatsmen();
     }
 
-    // The batsmen change ends at the close of an over; the record's words wait for the bowler.
+    // The batsmen change ends at the close of an over, where newBowler puts the record's words
+    // together afterwards.
     void swapEnds()
     {
         std::swap(striker, nonstriker);
@@ -156,6 +170,9 @@ struct Crease {
         const int n = intOf(u, facing);
         return n == 3 || n == 5;
     }
+
+    // Passing the other side's match total in the fourth innings.
+    bool targetPassed() const { return innruns > target; }
 
     // The record of the ball just bowled, with the runs of the innings after it.
     DeliveryRecord record(std::uint64_t strokeBits) const
@@ -177,21 +194,6 @@ struct Crease {
     double facing;        // M against the striker
     double other;         // M against the batsman at the other end
     std::size_t recorded; // deliveries recorded before the crease was taken up
-
-    // The bowler of the over in the state, or the tactic, has changed.
-    [[gnu::always_inline]] void newBowler(const MatchState& m)
-    {
-        const double f = tacticPlay(m.tactic).wicketFactor;
-        const double bowlerChance = m.curbowlavg[m.curbowler] * f;
-        facing = m.curbatavg[striker] * f + bowlerChance;
-        other = m.curbatavg[nonstriker] * f + bowlerChance;
-        over = inFirstWord(offsetof(DeliveryRecord, innings), static_cast<std::uint64_t>(m.inningsno))
-            | inFirstWord(offsetof(DeliveryRecord, bowler), static_cast<std::uint64_t>(m.curbowler));
-        innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
-            | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
-            | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
-        setBatsmen();
-    }
 
 private:
     void setBatsmen()

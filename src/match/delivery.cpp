@@ -67,25 +67,6 @@ constexpr StrokeTable kStrokeTable = [] {
     return table;
 }();
 
-// The delivery just bowled, into the room reserved at START, before the batsmen change ends or
-// the next man comes in.
-void recordDelivery(MatchState& m, Outcome outcome, int runs)
-{
-    DeliveryRecord& d = m.record.deliveries.emplace_back();
-    d.innings = static_cast<std::uint8_t>(m.inningsno);
-    d.ball = static_cast<std::uint8_t>(m.innball);
-    d.bowler = static_cast<std::uint8_t>(m.curbowler);
-    d.striker = static_cast<std::uint8_t>(m.striker);
-    d.nonstriker = static_cast<std::uint8_t>(m.nonstriker);
-    d.outcome = outcome;
-    d.runs = static_cast<std::uint8_t>(runs);
-    d.catcher = static_cast<std::uint8_t>(m.commentary.catcher);
-    d.tactic = m.tactic;
-    d.wickets = static_cast<std::uint8_t>(m.wickets);
-    d.overs = static_cast<std::uint16_t>(m.innovrs - 1);
-    d.score = m.innruns;
-}
-
 // How the striker is out: bowled, lbw or caught, the catcher any of the fielding eleven, the
 // bowler and the keeper included.
 void dismissal(MatchState& m, InningsRecord& record, double u, RandomSource& random)
@@ -134,7 +115,8 @@ void nextBatsman(MatchState& m)
     dismissal(m, record, u, random);
     m.bowlwkts[m.curbowler] += 1;
     m.overwickets += 1;
-    recordDelivery(m, m.commentary.outcome, 0);
+    m.record.deliveries.push_back(
+        Crease(m).record(strokeBits(m.commentary.outcome, 0, m.commentary.catcher)));
     nextBatsman(m);
     // All out: no batsman was left to come in.
     return m.wickets == kWickets;

@@ -32,15 +32,15 @@ inline constexpr int kLastLegBye = 50;
 inline constexpr int kQuickPlayOvers = 10;
 
 // The rules of a Test, played on the program-wide state. Each public operation is one command of
-// the match screen; a command whose control is hidden does nothing, as a hidden control cannot
-// be clicked.
+// the match screen, or for automatic play a run of them; a command whose control is hidden does
+// nothing, as a hidden control cannot be clicked.
 class MatchRules {
 public:
     MatchRules(GameState& state, RandomSource& random, MatchDialogs& dialogs);
 
     void beginTest();    // START
     void bowl();         // BOWL
-    void bowlOn();       // BOWL pressed again and again until play in the innings stops
+    void bowlOn();       // BOWL again and again until play in the innings stops
     void closeInnings(); // a click on "END OF INNINGS"
     void declare();      // menu Declare, once confirmed
     void quickPlay();    // a click on "Fall of Wickets"

@@ -1,7 +1,6 @@
 #include "match/matchrules.h"
 
 #include "match/crease.h"
-
 #include "match/matchdialogs.h"
 #include "match/randomsource.h"
 
@@ -10,7 +9,8 @@
 
 // The automatic choice of a bowler and the maiden count turn on random draws: they read a table
 // or select a value instead of branching, as a branch on a draw is mispredicted only once the
-// draw is known.
+// draw is known. The close of an over works on the crease of the run of presses, so that its
+// figures stay in registers; the rules that stop play or ask the player hand them back first.
 
 namespace tavelorn {
 
@@ -34,7 +34,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
     m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
-    c.ball = 1;
+    c.ball = 1; // the record's words are put together once the bowler is known
 
     weatherTest(c, random);
     dayClock();
@@ -43,6 +43,8 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
     const bool stumps = timeUp();
     if (!stumps) {
         c.swapEnds();
+        // Quick play's choice: the earlier in the bowling order, the more overs; never the
+        // bowler of the over just closed.
         if (m.autoplay) {
             m.prevbowler = m.curbowler;
             m.curbowler = automaticBowler(random, m.prevbowler);
