@@ -57,13 +57,11 @@ constexpr std::uint64_t inSecondWord(std::size_t offset, std::uint64_t value)
 constexpr std::size_t kBallAt = offsetof(DeliveryRecord, ball);
 static_assert(offsetof(DeliveryRecord, catcher) < 8 && offsetof(DeliveryRecord, tactic) >= 8);
 
-// What a delivery did, its outcome, its runs and the catcher of a catch, in the first word of
-// its record.
-constexpr std::uint64_t strokeBits(Outcome outcome, int runs, int catcher = 0)
+// The outcome and the runs of a delivery in the first word of its record.
+constexpr std::uint64_t strokeBits(Outcome outcome, int runs)
 {
     return inFirstWord(offsetof(DeliveryRecord, outcome), static_cast<std::uint64_t>(outcome))
-        | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs))
-        | inFirstWord(offsetof(DeliveryRecord, catcher), static_cast<std::uint64_t>(catcher));
+        | inFirstWord(offsetof(DeliveryRecord, runs), static_cast<std::uint64_t>(runs));
 }
 
 // The innings in play as a run of presses holds it. The chance of a wicket against each batsman
@@ -77,8 +75,8 @@ struct Crease {
     [[gnu::always_inline]] void takeUp(const MatchState& m)
     {
         ball = m.innball;
-        striker = m.striker;
-        nonstriker = m.nonstriker;
+        striker = static_cast<std::size_t>(m.striker);
+        nonstriker = static_cast<std::size_t>(m.nonstriker);
         innruns = m.innruns;
         earlierInnings = m.sidetotal[m.batside] - m.innruns;
         target
@@ -93,8 +91,8 @@ struct Crease {
     [[gnu::always_inline]] void handBack(MatchState& m) const
     {
         m.innball = ball;
-        m.striker = striker;
-        m.nonstriker = nonstriker;
+        m.striker = static_cast<int>(striker);
+        m.nonstriker = static_cast<int>(nonstriker);
         m.innruns = innruns;
         m.sidetotal[m.batside] = earlierInnings + innruns;
         m.batteamruns = m.sidetotal[m.batside];
@@ -183,8 +181,8 @@ struct Crease {
     }
 
     int ball;
-    int striker;
-    int nonstriker;
+    std::size_t striker; // batting positions, as the indices of the state's tables
+    std::size_t nonstriker;
     int innruns;
     int earlierInnings; // the batting side's runs in its innings before this one
     int target;         // in the fourth innings the runs to pass in it; out of reach before
@@ -199,8 +197,8 @@ private:
     void setBatsmen()
     {
         batsmen = over | inFirstWord(kBallAt, static_cast<std::uint64_t>(ball))
-            | inFirstWord(offsetof(DeliveryRecord, striker), static_cast<std::uint64_t>(striker))
-            | inFirstWord(offsetof(DeliveryRecord, nonstriker), static_cast<std::uint64_t>(nonstriker));
+            | inFirstWord(offsetof(DeliveryRecord, striker), striker)
+            | inFirstWord(offsetof(DeliveryRecord, nonstriker), nonstriker);
     }
 
     // The words of the record that stay the same: the innings and the bowler of the over; the

@@ -102,9 +102,10 @@ void nextBatsman(MatchState& m)
     }
 }
 
-// A wicket ball scores nothing: the fall is at the score as it stands. Returns true when it
-// was the last wicket. Out of line, on the state: one ball in sixty or so takes a wicket.
-[[gnu::noinline]] bool takeWicket(MatchState& m, double u, RandomSource& random)
+// A wicket ball scores nothing: the fall is at the score as it stands; `ball` is its record
+// before the wicket is known. Returns true when it was the last wicket. Out of line, on the state: one ball
+// in sixty or so takes a wicket.
+[[gnu::noinline]] bool takeWicket(MatchState& m, double u, RandomSource& random, DeliveryRecord ball)
 {
     m.wicketflag = true;
     m.wickets += 1;
@@ -115,8 +116,10 @@ void nextBatsman(MatchState& m)
     dismissal(m, record, u, random);
     m.bowlwkts[m.curbowler] += 1;
     m.overwickets += 1;
-    m.record.deliveries.push_back(
-        Crease(m).record(strokeBits(m.commentary.outcome, 0, m.commentary.catcher)));
+    ball.outcome = m.commentary.outcome;
+    ball.catcher = static_cast<std::uint8_t>(m.commentary.catcher);
+    ball.wickets = static_cast<std::uint8_t>(m.wickets);
+    m.record.deliveries.push_back(ball);
     nextBatsman(m);
     // All out: no batsman was left to come in.
     return m.wickets == kWickets;
@@ -175,7 +178,7 @@ void MatchRules::bowlPresses(bool onePress)
         if (c.wicketFalls(out)) [[unlikely]] {
             c.handBack(m);
             random.handBack();
-            const bool allOut = takeWicket(m, how, m_random);
+            const bool allOut = takeWicket(m, how, m_random, c.record(0));
             random.takeUp();
             if (allOut) {
                 finishInnings(InningsEnd::AllOut);
