@@ -8,9 +8,8 @@
 namespace tavelorn {
 
 // One over in 600 ends with rain or bad light, and the rest of the day is lost.
-void MatchRules::weatherTest(Crease& c, RandomSource::Reader& random)
+void MatchRules::weatherTest(MatchState& m, Crease& c, RandomSource::Reader& random)
 {
-    MatchState& m = m_match;
     m.weatherdraw = drawInt(random, kWeatherRange);
     if (m.weatherdraw != kWeatherStops) [[likely]]
         return;
@@ -27,16 +26,17 @@ void MatchRules::weatherTest(Crease& c, RandomSource::Reader& random)
     m.dayover += kOversPerDay;
 }
 
-// Days of ninety overs; the clock moves only when an over is closed.
-void MatchRules::dayClock()
+// Days of ninety overs; the clock moves only when an over is closed. Returns true at stumps on
+// the last day.
+bool MatchRules::dayClock(MatchState& m)
 {
-    MatchState& m = m_match;
     m.dayover += 1;
-    if (m.dayover > kOversPerDay) {
-        recordEvent(EventKind::Stumps);
-        m.daynbr += 1;
-        m.dayover = 1;
-    }
+    if (m.dayover <= kOversPerDay)
+        return false;
+    recordEvent(EventKind::Stumps);
+    m.daynbr += 1;
+    m.dayover = 1;
+    return m.timeUp();
 }
 
 } // namespace tavelorn

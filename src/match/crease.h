@@ -83,6 +83,7 @@ struct Crease {
             = m.inningsdone == 3 ? m.sidetotal[m.bowlside] - earlierInnings : std::numeric_limits<int>::max();
         startOver(m);
         runsRange = tacticPlay(m.tactic).runsRange;
+        wicketFactor = tacticPlay(m.tactic).wicketFactor;
         recorded = m.record.deliveries.size();
         newBowler(m);
     }
@@ -122,15 +123,25 @@ struct Crease {
     // The bowler of the over in the state has changed, or the batsmen have.
     [[gnu::always_inline]] void newBowler(const MatchState& m)
     {
-        const double f = tacticPlay(m.tactic).wicketFactor;
-        const double bowlerChance = m.curbowlavg[m.curbowler] * f;
-        facing = m.curbatavg[striker] * f + bowlerChance;
-        other = m.curbatavg[nonstriker] * f + bowlerChance;
+        setChances(m);
         over = inFirstWord(offsetof(DeliveryRecord, innings), static_cast<std::uint64_t>(m.inningsno))
             | inFirstWord(offsetof(DeliveryRecord, bowler), static_cast<std::uint64_t>(m.curbowler));
         innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
             | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
             | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
+        setBatsmen();
+    }
+
+    // The close of an over, once the batsmen have changed ends: the bowler in the state has the
+    // next one, and one more over of the innings is behind the record. Only those change in its
+    // words.
+    [[gnu::always_inline]] void nextOver(const MatchState& m)
+    {
+        setChances(m);
+        constexpr std::size_t bowlerAt = offsetof(DeliveryRecord, bowler);
+        over = (over & ~inFirstWord(bowlerAt, 0xff))
+            | inFirstWord(bowlerAt, static_cast<std::uint64_t>(m.curbowler));
+        innings += inSecondWord(offsetof(DeliveryRecord, overs), 1);
         setBatsmen();
     }
 
@@ -153,7 +164,7 @@ struct Crease {
         setBatsmen();
     }
 
-    // The batsmen change ends at the close of an over, where newBowler puts the record's words
+    // The batsmen change ends at the close of an over, where nextOver puts the record's words
     // together afterwards.
     void swapEnds()
     {
@@ -189,11 +200,21 @@ struct Crease {
     int overStart;      // the runs of the innings before the over in progress
     int bowlerBefore;   // its bowler's runs before it
     double runsRange;
+    double wicketFactor;  // f
     double facing;        // M against the striker
     double other;         // M against the batsman at the other end
     std::size_t recorded; // deliveries recorded before the crease was taken up
 
 private:
+    // M = bat x f + bowl x f against each batsman in, with the bowler in the state.
+    [[gnu::always_inline]] void setChances(const MatchState& m)
+    {
+        const double f = wicketFactor;
+        const double bowlerChance = m.curbowlavg[m.curbowler] * f;
+        facing = m.curbatavg[striker] * f + bowlerChance;
+        other = m.curbatavg[nonstriker] * f + bowlerChance;
+    }
+
     void setBatsmen()
     {
         batsmen = over | inFirstWord(kBallAt, static_cast<std::uint64_t>(ball))

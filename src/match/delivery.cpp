@@ -158,7 +158,7 @@ void MatchRules::bowlPresses(bool onePress)
         if (c.ball > kBallsPerOver) [[unlikely]] {
             // Step 2. Stumps on the last day, which only the close of an over can bring: the
             // innings ends with both batsmen not out.
-            if (!closeOver(c, random)) {
+            if (!closeOver(m, c, random)) {
                 c.handBack(m);
                 endInningsWithBatsmenIn(InningsEnd::TimeUp);
                 return;

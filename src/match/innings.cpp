@@ -50,7 +50,7 @@ void MatchRules::closeInningsNow()
 {
     MatchState& m = m_match;
     changeInnings();
-    if (m.inningsdone < 4 && !timeUp()) {
+    if (m.inningsdone < 4 && !m.timeUp()) {
         m.stage = Stage::InPlay;
     } else {
         showResult();
@@ -77,7 +77,7 @@ void MatchRules::changeInnings()
     m.inningsno += 1;
 
     // Step 2. Out of time: the Test is drawn.
-    if (timeUp())
+    if (m.timeUp())
         return;
 
     // Step 3. Four innings played, or the side that batted twice is still behind: it has lost

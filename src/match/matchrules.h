@@ -50,7 +50,7 @@ public:
 
 private:
     void bowlPresses(bool onePress);
-    bool closeOver(Crease& c, RandomSource::Reader& random);
+    bool closeOver(MatchState& m, Crease& c, RandomSource::Reader& random);
     void askForBowler();
     void batsmenNotOut();
     void endInningsWithBatsmenIn(InningsEnd end);
@@ -59,9 +59,8 @@ private:
     void changeInnings();
     void setUpInnings(int side);
 
-    void weatherTest(Crease& c, RandomSource::Reader& random);
-    void dayClock();
-    bool timeUp() const { return m_match.daynbr > m_match.matchdays; }
+    void weatherTest(MatchState& m, Crease& c, RandomSource::Reader& random);
+    bool dayClock(MatchState& m);
     void showResult();
 
     void clearCommentary();
@@ -75,18 +74,14 @@ private:
     MatchDialogs& m_dialogs;
 };
 
-// The bowling position that the automatic choice gives for a draw d in 0..14: positions 1 to 5
-// get 5, 4, 3, 2 and 1 chances in 15.
-int pickedBowler(int d);
+// The bowling position that the automatic choice gives after `last` (0 for none) for a draw d in
+// 0..14: positions 1 to 5 get 5, 4, 3, 2 and 1 chances in 15, and `last` is never picked again.
+int bowlerAfter(int last, int d);
 
-// Quick play's choice of the next bowler after `last` (0 for none), from a source or a reader:
-// never `last` again.
+// Quick play's choice of the next bowler after `last`, from a source or a reader.
 template<class Draws> int automaticBowler(Draws& draws, int last)
 {
-    const int k = pickedBowler(drawInt(draws, 15));
-    // Never the bowler of the over just closed: the next one in the order instead.
-    const int next = k == kBowlers ? 1 : k + 1;
-    return k == last ? next : k;
+    return bowlerAfter(last, drawInt(draws, 15));
 }
 
 } // namespace tavelorn

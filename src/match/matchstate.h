@@ -134,6 +134,8 @@ struct MatchState {
     MatchRecord record;
 
     bool fowShown(int w) const { return w >= 1 && w <= wickets; }
+    // Every day of the match has been played: stumps on the last day.
+    bool timeUp() const { return daynbr > matchdays; }
     bool operator==(const MatchState&) const = default;
 };
 

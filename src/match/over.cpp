@@ -9,38 +9,61 @@
 
 // The automatic choice of a bowler and the maiden count turn on random draws: they read a table
 // or select a value instead of branching, as a branch on a draw is mispredicted only once the
-// draw is known. The close of an over works on the crease of the run of presses, so that its
-// figures stay in registers; the rules that stop play or ask the player hand them back first.
+// draw is known. The close of an over works on the crease of the run of presses and on the state
+// as the run holds it, so that their figures and its place stay in registers; the rules that
+// stop play or ask the player hand them back first.
 
 namespace tavelorn {
 
-int pickedBowler(int d)
+namespace {
+
+// The bowler each draw picks.
+constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
+
+// The choice after every bowler of the over just closed, for every draw.
+constexpr auto kBowlerAfter = [] {
+    std::array<std::array<int, kPicked.size()>, kBowlers + 1> table{};
+    for (std::size_t last = 0; last < table.size(); ++last) {
+        for (std::size_t d = 0; d < kPicked.size(); ++d) {
+            const int k = kPicked[d];
+            // Never the bowler of the over just closed: the next one in the order instead.
+            const int next = k == kBowlers ? 1 : k + 1;
+            table[last][d] = k == static_cast<int>(last) ? next : k;
+        }
+    }
+    return table;
+}();
+
+} // namespace
+
+int bowlerAfter(int last, int d)
 {
-    static constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
-    return kPicked[static_cast<std::size_t>(d)];
+    return kBowlerAfter[static_cast<std::size_t>(last)][static_cast<std::size_t>(d)];
 }
 
 // The close of an over, by the press after its sixth ball: its figures, the weather and the
 // day's clock, then the batsmen change ends and the next bowler is chosen. Returns false when
 // stumps on the last day end the innings instead.
-bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
+bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& random)
 {
-    MatchState& m = m_match;
     c.settleOver(m);
-    m.record.overs.push_back({static_cast<std::uint32_t>(m.record.deliveries.size()),
-        static_cast<std::uint16_t>(m.innovrs), static_cast<std::uint8_t>(m.inningsno),
-        static_cast<std::uint8_t>(m.curbowler), static_cast<std::uint8_t>(m.overruns),
-        static_cast<std::uint8_t>(m.overwickets), static_cast<std::uint8_t>(m.daynbr), m.overruns == 0});
+    OverRecord& over = m.record.overs.emplace_back();
+    over.deliveries = static_cast<std::uint32_t>(m.record.deliveries.size());
+    over.number = static_cast<std::uint16_t>(m.innovrs);
+    over.innings = static_cast<std::uint8_t>(m.inningsno);
+    over.bowler = static_cast<std::uint8_t>(m.curbowler);
+    over.runs = static_cast<std::uint8_t>(m.overruns);
+    over.wickets = static_cast<std::uint8_t>(m.overwickets);
+    over.day = static_cast<std::uint8_t>(m.daynbr);
+    over.maiden = over.runs == 0;
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
-    m.bowlmdns[m.curbowler] += m.overruns == 0 ? 1 : 0;
+    m.bowlmdns[m.curbowler] += over.maiden ? 1 : 0;
     c.ball = 1; // the record's words are put together once the bowler is known
 
-    weatherTest(c, random);
-    dayClock();
-
+    weatherTest(m, c, random);
     // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
-    const bool stumps = timeUp();
+    const bool stumps = dayClock(m);
     if (!stumps) {
         c.swapEnds();
         // Quick play's choice: the earlier in the bowling order, the more overs; never the
@@ -55,7 +78,7 @@ bool MatchRules::closeOver(Crease& c, RandomSource::Reader& random)
             random.takeUp();
             c.recorded = m.record.deliveries.size();
         }
-        c.newBowler(m);
+        c.nextOver(m);
     }
     m.overruns = 0;
     m.overwickets = 0;

@@ -10,7 +10,7 @@ void MatchRules::showResult()
     const int bowling = m.sidetotal[m.bowlside];
     MatchResult& result = m.result;
     // Running out of time draws the Test whatever the totals.
-    if (timeUp()) {
+    if (m.timeUp()) {
         result = {ResultKind::Draw, 0, 0};
     } else if (batting == bowling) {
         result = {ResultKind::Tie, 0, 0};

@@ -51,8 +51,13 @@ TEST_F(OverTest, ExtraSpoilsTheMaiden)
 TEST(PickBowler, Mapping)
 {
     const int expected[15] = {1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
-    for (int d = 0; d < 15; ++d)
-        EXPECT_EQ(pickedBowler(d), expected[d]) << d;
+    for (int d = 0; d < 15; ++d) {
+        EXPECT_EQ(bowlerAfter(0, d), expected[d]) << d;
+        for (int last = 1; last <= kBowlers; ++last) {
+            const int next = expected[d] == last ? last % kBowlers + 1 : expected[d];
+            EXPECT_EQ(bowlerAfter(last, d), next) << "after " << last << ", d " << d;
+        }
+    }
 }
 
 struct PickCase {
