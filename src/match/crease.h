@@ -54,7 +54,9 @@ constexpr std::uint64_t inSecondWord(std::size_t offset, std::uint64_t value)
     return value << (8 * (offset - 8));
 }
 
+constexpr std::size_t kInningsAt = offsetof(DeliveryRecord, innings);
 constexpr std::size_t kBallAt = offsetof(DeliveryRecord, ball);
+constexpr std::size_t kBowlerAt = offsetof(DeliveryRecord, bowler);
 static_assert(offsetof(DeliveryRecord, catcher) < 8 && offsetof(DeliveryRecord, tactic) >= 8);
 
 // The outcome and the runs of a delivery in the first word of its record.
@@ -124,12 +126,11 @@ struct Crease {
     [[gnu::always_inline]] void newBowler(const MatchState& m)
     {
         setChances(m);
-        over = inFirstWord(offsetof(DeliveryRecord, innings), static_cast<std::uint64_t>(m.inningsno))
-            | inFirstWord(offsetof(DeliveryRecord, bowler), static_cast<std::uint64_t>(m.curbowler));
+        setBatsmen(inFirstWord(kInningsAt, static_cast<std::uint64_t>(m.inningsno))
+            | inFirstWord(kBowlerAt, static_cast<std::uint64_t>(m.curbowler)));
         innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
             | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
             | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
-        setBatsmen();
     }
 
     // The close of an over, once the batsmen have changed ends: the bowler in the state has the
@@ -138,11 +139,9 @@ struct Crease {
     [[gnu::always_inline]] void nextOver(const MatchState& m)
     {
         setChances(m);
-        constexpr std::size_t bowlerAt = offsetof(DeliveryRecord, bowler);
-        over = (over & ~inFirstWord(bowlerAt, 0xff))
-            | inFirstWord(bowlerAt, static_cast<std::uint64_t>(m.curbowler));
+        setBatsmen((batsmen & inFirstWord(kInningsAt, 0xff))
+            | inFirstWord(kBowlerAt, static_cast<std::uint64_t>(m.curbowler)));
         innings += inSecondWord(offsetof(DeliveryRecord, overs), 1);
-        setBatsmen();
     }
 
     void nextBall()
@@ -154,14 +153,18 @@ struct Crease {
     // The ball of the over bowled last, 0 before its first.
     void setBall(int b)
     {
+        batsmen
+            = (batsmen & ~inFirstWord(kBallAt, 0xff)) | inFirstWord(kBallAt, static_cast<std::uint64_t>(b));
         ball = b;
-        setBatsmen();
     }
 
     void changeEnds()
     {
         swapEnds();
-        setBatsmen();
+        // The two batsmen's places in the record's word trade their contents.
+        const std::uint64_t both = striker ^ nonstriker;
+        batsmen ^= inFirstWord(offsetof(DeliveryRecord, striker), both)
+            | inFirstWord(offsetof(DeliveryRecord, nonstriker), both);
     }
 
     // The batsmen change ends at the close of an over, where nextOver puts the record's words
@@ -215,16 +218,17 @@ private:
         other = m.curbatavg[nonstriker] * f + bowlerChance;
     }
 
-    void setBatsmen()
+    // The record's first word before the ball is bowled: the innings and the bowler of the over
+    // as in `over`, with the ball and the batsmen.
+    void setBatsmen(std::uint64_t over)
     {
         batsmen = over | inFirstWord(kBallAt, static_cast<std::uint64_t>(ball))
             | inFirstWord(offsetof(DeliveryRecord, striker), striker)
             | inFirstWord(offsetof(DeliveryRecord, nonstriker), nonstriker);
     }
 
-    // The words of the record that stay the same: the innings and the bowler of the over; the
-    // tactic, the wickets down and the overs before this one; and with the ball and the batsmen.
-    std::uint64_t over;
+    // The words of the record that stay the same through a ball: the innings, the ball, the bowler
+    // and the batsmen; the tactic, the wickets down and the overs before this one.
     std::uint64_t innings;
     std::uint64_t batsmen;
 };
