@@ -76,7 +76,7 @@ struct Crease {
 
     [[gnu::always_inline]] void takeUp(const MatchState& m)
     {
-        ball = m.innball;
+        batsmen = inFirstWord(kBallAt, static_cast<std::uint64_t>(m.innball));
         striker = static_cast<std::size_t>(m.striker);
         nonstriker = static_cast<std::size_t>(m.nonstriker);
         innruns = m.innruns;
@@ -93,7 +93,7 @@ struct Crease {
     // After a ball recorded here, the commentary is that of its record.
     [[gnu::always_inline]] void handBack(MatchState& m) const
     {
-        m.innball = ball;
+        m.innball = ball();
         m.striker = static_cast<int>(striker);
         m.nonstriker = static_cast<int>(nonstriker);
         m.innruns = innruns;
@@ -144,18 +144,24 @@ struct Crease {
         innings += inSecondWord(offsetof(DeliveryRecord, overs), 1);
     }
 
-    void nextBall()
+    // The ball of the over bowled last, 0 before its first. It is held only in the record's word,
+    // so that one register fewer must last through the loop.
+    int ball() const { return static_cast<int>((batsmen >> (8 * kBallAt)) & 0xff); }
+
+    void nextBall() { batsmen += inFirstWord(kBallAt, 1); }
+
+    // Past the sixth ball: the over is to be closed. Read as the word's two low bytes, the ball
+    // over the innings, one compare with no shift: the innings's byte cannot carry into the ball's.
+    bool overBowled() const
     {
-        ball += 1;
-        batsmen += inFirstWord(kBallAt, 1);
+        static_assert(kInningsAt + 1 == kBallAt);
+        return static_cast<std::uint16_t>(batsmen) > inFirstWord(kBallAt, kBallsPerOver + 1) - 1;
     }
 
-    // The ball of the over bowled last, 0 before its first.
     void setBall(int b)
     {
         batsmen
             = (batsmen & ~inFirstWord(kBallAt, 0xff)) | inFirstWord(kBallAt, static_cast<std::uint64_t>(b));
-        ball = b;
     }
 
     void changeEnds()
@@ -194,7 +200,6 @@ struct Crease {
         return std::bit_cast<DeliveryRecord>(RecordWords{batsmen | strokeBits, innings | score});
     }
 
-    int ball;
     std::size_t striker; // batting positions, as the indices of the state's tables
     std::size_t nonstriker;
     int innruns;
@@ -219,10 +224,10 @@ private:
     }
 
     // The record's first word before the ball is bowled: the innings and the bowler of the over
-    // as in `over`, with the ball and the batsmen.
+    // as in `over`, with the ball as it stands and the batsmen.
     void setBatsmen(std::uint64_t over)
     {
-        batsmen = over | inFirstWord(kBallAt, static_cast<std::uint64_t>(ball))
+        batsmen = over | (batsmen & inFirstWord(kBallAt, 0xff))
             | inFirstWord(offsetof(DeliveryRecord, striker), striker)
             | inFirstWord(offsetof(DeliveryRecord, nonstriker), nonstriker);
     }

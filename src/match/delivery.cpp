@@ -152,10 +152,13 @@ void MatchRules::bowlPresses(bool onePress)
         return;
     RandomSource::Reader random(m_random);
     Crease c(m);
-    do {
+    // The runs above which the run of presses stops after a ball with no wicket: the fourth
+    // innings' target, or any score for a single press. One test at every ball serves both.
+    const int stopAbove = onePress ? std::numeric_limits<int>::min() : c.target;
+    for (;;) {
         c.nextBall();
         // Step 1. The press after the sixth ball closes the over before anything else.
-        if (c.ball > kBallsPerOver) [[unlikely]] {
+        if (c.overBowled()) [[unlikely]] {
             // Step 2. Stumps on the last day, which only the close of an over can bring: the
             // innings ends with both batsmen not out.
             if (!closeOver(m, c, random)) {
@@ -167,6 +170,8 @@ void MatchRules::bowlPresses(bool onePress)
             if (m.bowlerchosen) {
                 m.bowlerchosen = false;
                 c.setBall(0);
+                if (onePress)
+                    break;
                 continue;
             }
         }
@@ -185,6 +190,8 @@ void MatchRules::bowlPresses(bool onePress)
                 return;
             }
             c.takeUp(m);
+            if (onePress)
+                break;
             continue;
         }
         const int k = intOf(how, c.runsRange);
@@ -198,17 +205,23 @@ void MatchRules::bowlPresses(bool onePress)
             m.batruns[c.striker] += r;
         }
         c.innruns += r;
-        m.record.deliveries.push_back(c.record(bits));
+        // The record is appended after the batsmen have crossed, so that no figure of this ball
+        // must last through the vector's growth, a call, and hold a register the loop needs.
+        const DeliveryRecord ball = c.record(bits);
         if (r == 1 || r == 3) [[unlikely]]
             c.changeEnds();
+        m.record.deliveries.push_back(ball);
 
-        // Step 5. In the fourth innings, passing the other side's total wins the Test.
-        if (c.targetPassed()) [[unlikely]] {
-            c.handBack(m);
-            endInningsWithBatsmenIn(InningsEnd::TargetPassed);
-            return;
+        if (c.innruns > stopAbove) [[unlikely]] {
+            // Step 5. In the fourth innings, passing the other side's total wins the Test.
+            if (c.targetPassed()) {
+                c.handBack(m);
+                endInningsWithBatsmenIn(InningsEnd::TargetPassed);
+                return;
+            }
+            break;
         }
-    } while (!onePress);
+    }
     c.handBack(m);
 }
 

@@ -59,7 +59,7 @@ bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& rando
     m.innovrs += 1;
     m.bowlovrs[m.curbowler] += 1;
     m.bowlmdns[m.curbowler] += over.maiden ? 1 : 0;
-    c.ball = 1; // the record's words are put together once the bowler is known
+    c.setBall(1);
 
     weatherTest(m, c, random);
     // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
