@@ -57,6 +57,9 @@ constexpr std::uint64_t inSecondWord(std::size_t offset, std::uint64_t value)
 constexpr std::size_t kInningsAt = offsetof(DeliveryRecord, innings);
 constexpr std::size_t kBallAt = offsetof(DeliveryRecord, ball);
 constexpr std::size_t kBowlerAt = offsetof(DeliveryRecord, bowler);
+constexpr std::size_t kScoreAt = offsetof(DeliveryRecord, score);
+// The score fills the top of the second word: shifted down, that word is the innings' runs.
+static_assert(kScoreAt + sizeof(DeliveryRecord::score) == sizeof(DeliveryRecord));
 static_assert(offsetof(DeliveryRecord, catcher) < 8 && offsetof(DeliveryRecord, tactic) >= 8);
 
 // The outcome and the runs of a delivery in the first word of its record.
@@ -79,7 +82,7 @@ struct Crease {
         batsmen = inFirstWord(kBallAt, static_cast<std::uint64_t>(m.innball));
         striker = static_cast<std::size_t>(m.striker);
         nonstriker = static_cast<std::size_t>(m.nonstriker);
-        innruns = m.innruns;
+        innings = inSecondWord(kScoreAt, static_cast<std::uint32_t>(m.innruns));
         earlierInnings = m.sidetotal[m.batside] - m.innruns;
         target
             = m.inningsdone == 3 ? m.sidetotal[m.bowlside] - earlierInnings : std::numeric_limits<int>::max();
@@ -96,8 +99,8 @@ struct Crease {
         m.innball = ball();
         m.striker = static_cast<int>(striker);
         m.nonstriker = static_cast<int>(nonstriker);
-        m.innruns = innruns;
-        m.sidetotal[m.batside] = earlierInnings + innruns;
+        m.innruns = innruns();
+        m.sidetotal[m.batside] = earlierInnings + innruns();
         m.batteamruns = m.sidetotal[m.batside];
         settleOver(m);
         if (m.record.deliveries.size() != recorded) {
@@ -111,14 +114,14 @@ struct Crease {
     // an innings, extras included, is one of its bowler's and of his over's.
     void settleOver(MatchState& m) const
     {
-        m.overruns = innruns - overStart;
+        m.overruns = innruns() - overStart;
         m.bowlruns[m.curbowler] = bowlerBefore + m.overruns;
     }
 
     // The over and the bowler in the state, from the runs as they stand.
     void startOver(const MatchState& m)
     {
-        overStart = innruns - m.overruns;
+        overStart = innruns() - m.overruns;
         bowlerBefore = m.bowlruns[m.curbowler] - m.overruns;
     }
 
@@ -128,7 +131,8 @@ struct Crease {
         setChances(m);
         setBatsmen(inFirstWord(kInningsAt, static_cast<std::uint64_t>(m.inningsno))
             | inFirstWord(kBowlerAt, static_cast<std::uint64_t>(m.curbowler)));
-        innings = inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
+        innings = (innings & inSecondWord(kScoreAt, 0xffffffff))
+            | inSecondWord(offsetof(DeliveryRecord, tactic), static_cast<std::uint64_t>(m.tactic))
             | inSecondWord(offsetof(DeliveryRecord, wickets), static_cast<std::uint64_t>(m.wickets))
             | inSecondWord(offsetof(DeliveryRecord, overs), static_cast<std::uint64_t>(m.innovrs - 1));
     }
@@ -190,19 +194,21 @@ struct Crease {
     }
 
     // Passing the other side's match total in the fourth innings.
-    bool targetPassed() const { return innruns > target; }
+    bool targetPassed() const { return innruns() > target; }
+
+    // The runs of the innings, held only as the score in the record's second word, so that one
+    // register fewer must last through the loop.
+    int innruns() const { return static_cast<int>(innings >> (8 * (kScoreAt - 8))); }
+    void addRuns(int r) { innings += inSecondWord(kScoreAt, static_cast<std::uint64_t>(r)); }
 
     // The record of the ball just bowled, with the runs of the innings after it.
     DeliveryRecord record(std::uint64_t strokeBits) const
     {
-        const std::uint64_t score
-            = inSecondWord(offsetof(DeliveryRecord, score), static_cast<std::uint32_t>(innruns));
-        return std::bit_cast<DeliveryRecord>(RecordWords{batsmen | strokeBits, innings | score});
+        return std::bit_cast<DeliveryRecord>(RecordWords{batsmen | strokeBits, innings});
     }
 
     std::size_t striker; // batting positions, as the indices of the state's tables
     std::size_t nonstriker;
-    int innruns;
     int earlierInnings; // the batting side's runs in its innings before this one
     int target;         // in the fourth innings the runs to pass in it; out of reach before
     int overStart;      // the runs of the innings before the over in progress
@@ -233,7 +239,7 @@ private:
     }
 
     // The words of the record that stay the same through a ball: the innings, the ball, the bowler
-    // and the batsmen; the tactic, the wickets down and the overs before this one.
+    // and the batsmen; the tactic, the wickets down, the overs before this one and the score.
     std::uint64_t innings;
     std::uint64_t batsmen;
 };

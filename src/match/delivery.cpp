@@ -204,7 +204,7 @@ void MatchRules::bowlPresses(bool onePress)
         } else {
             m.batruns[c.striker] += r;
         }
-        c.innruns += r;
+        c.addRuns(r);
         // The record is appended after the batsmen have crossed, so that no figure of this ball
         // must last through the vector's growth, a call, and hold a register the loop needs.
         const DeliveryRecord ball = c.record(bits);
@@ -212,7 +212,7 @@ void MatchRules::bowlPresses(bool onePress)
             c.changeEnds();
         m.record.deliveries.push_back(ball);
 
-        if (c.innruns > stopAbove) [[unlikely]] {
+        if (c.innruns() > stopAbove) [[unlikely]] {
             // Step 5. In the fourth innings, passing the other side's total wins the Test.
             if (c.targetPassed()) {
                 c.handBack(m);
