@@ -201,6 +201,14 @@ struct Crease {
     int innruns() const { return static_cast<int>(innings >> (8 * (kScoreAt - 8))); }
     void addRuns(int r) { innings += inSecondWord(kScoreAt, static_cast<std::uint64_t>(r)); }
 
+    // The least second word of a record whose score is above `runs`, and whether the word as it
+    // stands has reached such a word: the score is compared with no shift.
+    static std::uint64_t wordAbove(int runs)
+    {
+        return runs < 0 ? 0 : inSecondWord(kScoreAt, static_cast<std::uint64_t>(runs) + 1);
+    }
+    bool reaches(std::uint64_t word) const { return innings >= word; }
+
     // The record of the ball just bowled, with the runs of the innings after it.
     DeliveryRecord record(std::uint64_t strokeBits) const
     {

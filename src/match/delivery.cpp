@@ -152,9 +152,9 @@ void MatchRules::bowlPresses(bool onePress)
         return;
     RandomSource::Reader random(m_random);
     Crease c(m);
-    // The runs above which the run of presses stops after a ball with no wicket: the fourth
-    // innings' target, or any score for a single press. One test at every ball serves both.
-    const int stopAbove = onePress ? std::numeric_limits<int>::min() : c.target;
+    // The run of presses stops after a ball with no wicket once the score passes the fourth
+    // innings' target, or at once for a single press. One test at every ball serves both.
+    const std::uint64_t stopAt = onePress ? 0 : Crease::wordAbove(c.target);
     for (;;) {
         c.nextBall();
         // Step 1. The press after the sixth ball closes the over before anything else.
@@ -212,7 +212,7 @@ void MatchRules::bowlPresses(bool onePress)
             c.changeEnds();
         m.record.deliveries.push_back(ball);
 
-        if (c.innruns() > stopAbove) [[unlikely]] {
+        if (c.reaches(stopAt)) [[unlikely]] {
             // Step 5. In the fourth innings, passing the other side's total wins the Test.
             if (c.targetPassed()) {
                 c.handBack(m);
