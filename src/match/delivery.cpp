@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // A delivery is the one path that runs millions of times in the simulator. The figures a ball
 // reads and changes are held in a crease of locals through a run of presses: every store into
