@@ -110,6 +110,27 @@ struct Crease {
         }
     }
 
+    // What a wicket reads of the state: the batsmen and the score it falls at. The rest is handed
+    // back only if the innings ends with it.
+    void handBackBatsmen(MatchState& m) const
+    {
+        m.striker = static_cast<int>(striker);
+        m.nonstriker = static_cast<int>(nonstriker);
+        m.innruns = innruns();
+    }
+
+    // A wicket has fallen on the state, with its ball recorded there: the next man in has the
+    // strike, and one more wicket is down.
+    [[gnu::always_inline]] void newBatsman(const MatchState& m)
+    {
+        striker = static_cast<std::size_t>(m.striker);
+        recorded = m.record.deliveries.size();
+        facing = m.curbatavg[striker] * wicketFactor + m.curbowlavg[m.curbowler] * wicketFactor;
+        constexpr std::size_t strikerAt = offsetof(DeliveryRecord, striker);
+        batsmen = (batsmen & ~inFirstWord(strikerAt, 0xff)) | inFirstWord(strikerAt, striker);
+        innings += inSecondWord(offsetof(DeliveryRecord, wickets), 1);
+    }
+
     // The runs of the over so far, to its figures and its bowler's in the state: every run of
     // an innings, extras included, is one of its bowler's and of his over's.
     void settleOver(MatchState& m) const

@@ -179,15 +179,18 @@ void MatchRules::bowlPresses(bool onePress)
         const auto [out, how] = random.twoDraws();
         m.batballs[c.striker] += 1;
         if (c.wicketFalls(out)) [[unlikely]] {
-            c.handBack(m);
+            c.handBackBatsmen(m);
             random.handBack();
             const bool allOut = takeWicket(m, how, m_random, c.record(0));
             random.takeUp();
             if (allOut) {
+                // The wicket's commentary stands: the state has its ball already.
+                c.recorded = m.record.deliveries.size();
+                c.handBack(m);
                 finishInnings(InningsEnd::AllOut);
                 return;
             }
-            c.takeUp(m);
+            c.newBatsman(m);
             if (onePress)
                 break;
             continue;
