@@ -66,14 +66,12 @@ void MatchRules::changeInnings()
     InningsRecord& record = currentInnings();
     record.filed = true;
     record.inningstotal = m.innruns;
-    for (int i = 1; i <= kBatsmen; ++i)
-        record.cardbatruns[i] = m.batruns[i];
-    for (int k = 1; k <= kBowlers; ++k) {
-        record.cardovers[k] = m.bowlovrs[k];
-        record.cardmaidens[k] = m.bowlmdns[k];
-        record.cardbowlruns[k] = m.bowlruns[k];
-        record.cardwickets[k] = m.bowlwkts[k];
-    }
+    // Whole tables: entry 0 is 0 in all of them.
+    record.cardbatruns = m.batruns;
+    record.cardovers = m.bowlovrs;
+    record.cardmaidens = m.bowlmdns;
+    record.cardbowlruns = m.bowlruns;
+    record.cardwickets = m.bowlwkts;
     m.inningsno += 1;
 
     // Step 2. Out of time: the Test is drawn.
@@ -105,21 +103,20 @@ void MatchRules::setUpInnings(int side)
     begun.followOn = side == m.batside;
     m.batside = side;
     m.bowlside = otherSide(side);
-    for (int i = 1; i <= kBatsmen; ++i) {
-        m.Batname[i] = m_sides.sidebat[m.batside][i];
-        m.curbatavg[i] = m_sides.sidebatavg[m.batside][i];
-        m.batruns[i] = 0;
-        m.batballs[i] = 0;
-        m.batstat[i] = BatStat::None;
-    }
-    for (int k = 1; k <= kBowlers; ++k) {
-        m.bowlname[k] = m_sides.sidebowl[m.bowlside][k];
-        m.curbowlavg[k] = m_sides.sidebowlavg[m.bowlside][k];
-        m.bowlovrs[k] = 0;
-        m.bowlmdns[k] = 0;
-        m.bowlruns[k] = 0;
-        m.bowlwkts[k] = 0;
-    }
+    // The tables are set whole: entry 0 is empty or 0 in all of them.
+    const auto bat = static_cast<std::size_t>(m.batside);
+    const auto bowl = static_cast<std::size_t>(m.bowlside);
+    m.Batname = m_sides.sidebat[bat];
+    m.curbatavg = m_sides.sidebatavg[bat];
+    m.batruns = {};
+    m.batballs = {};
+    m.batstat = {};
+    m.bowlname = m_sides.sidebowl[bowl];
+    m.curbowlavg = m_sides.sidebowlavg[bowl];
+    m.bowlovrs = {};
+    m.bowlmdns = {};
+    m.bowlruns = {};
+    m.bowlwkts = {};
     // The fall of wickets is emptied and hidden before the opening bowler is asked for.
     m.fow = {};
     m.wickets = 0;

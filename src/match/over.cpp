@@ -20,9 +20,10 @@ namespace {
 // The bowler each draw picks.
 constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
 
-// The choice after every bowler of the over just closed, for every draw.
+// The choice after every bowler of the over just closed, for every draw. A row holds 16 entries,
+// one past the draws, so that it is found with a shift.
 constexpr auto kBowlerAfter = [] {
-    std::array<std::array<int, kPicked.size()>, kBowlers + 1> table{};
+    std::array<std::array<int, 16>, kBowlers + 1> table{};
     for (std::size_t last = 0; last < table.size(); ++last) {
         for (std::size_t d = 0; d < kPicked.size(); ++d) {
             const int k = kPicked[d];
@@ -68,7 +69,7 @@ bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& rando
         c.swapEnds();
         // Quick play's choice: the earlier in the bowling order, the more overs; never the
         // bowler of the over just closed.
-        if (m.autoplay) {
+        if (m.autoplay) [[likely]] {
             m.prevbowler = m.curbowler;
             m.curbowler = automaticBowler(random, m.prevbowler);
         } else {
