@@ -111,7 +111,9 @@ public:
     State state() const;
 
 private:
-    static constexpr std::size_t kBlock = 64;
+    // Large enough that a block's fixed costs hardly count against its draws, small enough
+    // that the part of its last block a Test leaves undrawn stays cheap.
+    static constexpr std::size_t kBlock = 256;
 
     double nextBlock() override;
     // The next block of draws from `state`, which they advance: four at a time where the

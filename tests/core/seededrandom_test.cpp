@@ -25,6 +25,7 @@ namespace testing {
 namespace {
 
 using Block = SeededRandomFills::Block;
+constexpr std::size_t kBlockSize = std::tuple_size_v<Block>;
 
 // xoshiro256** one draw at a time, seeded by splitmix64: the sequence the game has always drawn.
 class OneAtATime {
@@ -55,10 +56,10 @@ private:
     SeededRandom::State m_s;
 };
 
-std::vector<double> draws(RandomSource& random, int count)
+std::vector<double> draws(RandomSource& random, std::size_t count)
 {
     std::vector<double> u;
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         u.push_back(random.uniform());
     return u;
 }
@@ -69,7 +70,7 @@ TEST(SeededRandom, BlocksGiveTheSequenceOfSingleDraws)
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
         SeededRandom blocks(seed * 7919 + 1);
         OneAtATime single(seed * 7919 + 1);
-        for (int i = 0; i < 1000; ++i)
+        for (std::size_t i = 0; i < 4 * kBlockSize + 10; ++i)
             ASSERT_EQ(blocks.uniform(), single.uniform()) << "seed " << seed << " draw " << i;
     }
 }
@@ -78,17 +79,18 @@ TEST(SeededRandom, BlocksGiveTheSequenceOfSingleDraws)
 // that goes on with the same draws; so does a copy.
 TEST(SeededRandom, StateAndCopyGoOnWithTheSameDraws)
 {
-    for (const int taken : {0, 1, 63, 64, 65, 200}) {
+    for (const std::size_t taken :
+        {std::size_t{0}, std::size_t{1}, kBlockSize - 1, kBlockSize, kBlockSize + 1, 3 * kBlockSize + 7}) {
         SeededRandom random(16);
         draws(random, taken);
         SeededRandom rebuilt(random.state());
         SeededRandom copy(random);
         SeededRandom assigned(1);
         assigned = random;
-        const std::vector<double> next = draws(random, 150);
-        EXPECT_EQ(draws(rebuilt, 150), next) << "after " << taken << " draws";
-        EXPECT_EQ(draws(copy, 150), next) << "after " << taken << " draws";
-        EXPECT_EQ(draws(assigned, 150), next) << "after " << taken << " draws";
+        const std::vector<double> next = draws(random, kBlockSize + 10);
+        EXPECT_EQ(draws(rebuilt, kBlockSize + 10), next) << "after " << taken << " draws";
+        EXPECT_EQ(draws(copy, kBlockSize + 10), next) << "after " << taken << " draws";
+        EXPECT_EQ(draws(assigned, kBlockSize + 10), next) << "after " << taken << " draws";
     }
 }
 
