@@ -96,18 +96,7 @@ TEST(SimRuns, LeagueTotalsAddUp)
 // come from the finished records and the balls faced. The two must agree in every kind of Test.
 TEST(SimRuns, SummaryCountsAgreeWithTheRecords)
 {
-    struct Case {
-        std::size_t team1, team2;
-        int matchdays;
-        Tactic tactic;
-    };
-    const Case cases[] = {
-        {3, 15, 5, Tactic::Normal},
-        {0, 20, 3, Tactic::Defensive},
-        {12, 6, 99, Tactic::Attacking},
-        {25, 25, 4, Tactic::Normal},
-    };
-    for (const Case& c : cases) {
+    for (const TestKind& c : kTestKinds) {
         SCOPED_TRACE(std::to_string(c.team1) + " v " + std::to_string(c.team2));
         RunSettings run;
         run.matchdays = c.matchdays;
