@@ -75,9 +75,9 @@ constexpr std::uint64_t strokeBits(Outcome outcome, int runs)
 // same through an over. The members that the rare rules call are always inlined: a call would
 // take the crease's address, and the whole crease would then be kept in memory.
 struct Crease {
-    explicit Crease(const MatchState& m) { takeUp(m); }
+    explicit Crease(MatchState& m) { takeUp(m); }
 
-    [[gnu::always_inline]] void takeUp(const MatchState& m)
+    [[gnu::always_inline]] void takeUp(MatchState& m)
     {
         batsmen = inFirstWord(kBallAt, static_cast<std::uint64_t>(m.innball));
         striker = static_cast<std::size_t>(m.striker);
@@ -96,6 +96,7 @@ struct Crease {
     // After a ball recorded here, the commentary is that of its record.
     [[gnu::always_inline]] void handBack(MatchState& m) const
     {
+        handBackRecord(m);
         m.innball = ball();
         m.striker = static_cast<int>(striker);
         m.nonstriker = static_cast<int>(nonstriker);
@@ -114,6 +115,7 @@ struct Crease {
     // back only if the innings ends with it.
     void handBackBatsmen(MatchState& m) const
     {
+        handBackRecord(m);
         m.striker = static_cast<int>(striker);
         m.nonstriker = static_cast<int>(nonstriker);
         m.innruns = innruns();
@@ -140,11 +142,24 @@ struct Crease {
     }
 
     // The over and the bowler in the state, from the runs as they stand.
-    void startOver(const MatchState& m)
+    [[gnu::always_inline]] void startOver(MatchState& m)
     {
         overStart = innruns() - m.overruns;
         bowlerBefore = m.bowlruns[m.curbowler] - m.overruns;
+        takeUpRecord(m);
     }
+
+    // The place of the next delivery's record, with room for the rest of an over: no ball of
+    // it then needs to look.
+    [[gnu::always_inline]] void takeUpRecord(MatchState& m)
+    {
+        write = m.record.deliveries.room(kBallsPerOver);
+    }
+    // The deliveries written here, to the state's record.
+    void handBackRecord(MatchState& m) const { m.record.deliveries.written(write); }
+
+    // The ball just bowled, to the record.
+    void writeRecord(std::uint64_t strokeBits) { *write++ = record(strokeBits); }
 
     // The bowler of the over in the state has changed, or the batsmen have.
     [[gnu::always_inline]] void newBowler(const MatchState& m)
@@ -243,10 +258,11 @@ struct Crease {
     int overStart;      // the runs of the innings before the over in progress
     int bowlerBefore;   // its bowler's runs before it
     double runsRange;
-    double wicketFactor;  // f
-    double facing;        // M against the striker
-    double other;         // M against the batsman at the other end
-    std::size_t recorded; // deliveries recorded before the crease was taken up
+    double wicketFactor;   // f
+    double facing;         // M against the striker
+    double other;          // M against the batsman at the other end
+    std::size_t recorded;  // deliveries recorded before the crease was taken up
+    DeliveryRecord* write; // where the next delivery is recorded
 
 private:
     // M = bat x f + bowl x f against each batsman in, with the bowler in the state.

@@ -183,6 +183,7 @@ void MatchRules::bowlPresses(bool onePress)
             random.handBack();
             const bool allOut = takeWicket(m, how, m_random, c.record(0));
             random.takeUp();
+            c.takeUpRecord(m);
             if (allOut) {
                 // The wicket's commentary stands: the state has its ball already.
                 c.recorded = m.record.deliveries.size();
@@ -206,12 +207,9 @@ void MatchRules::bowlPresses(bool onePress)
             m.batruns[c.striker] += r;
         }
         c.addRuns(r);
-        // The record is appended after the batsmen have crossed, so that no figure of this ball
-        // must last through the vector's growth, a call, and hold a register the loop needs.
-        const DeliveryRecord ball = c.record(bits);
+        c.writeRecord(bits);
         if (r == 1 || r == 3) [[unlikely]]
             c.changeEnds();
-        m.record.deliveries.push_back(ball);
 
         if (c.reaches(stopAt)) [[unlikely]] {
             // Step 5. In the fourth innings, passing the other side's total wins the Test.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "match/recordlist.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace tavelorn {
 
@@ -130,9 +131,9 @@ constexpr std::size_t maxEvents(int matchdays)
 // placed among the deliveries by their count of deliveries before them; at an equal count the
 // close of an over comes first, then the events in the order they happened.
 struct MatchRecord {
-    std::vector<DeliveryRecord> deliveries;
-    std::vector<OverRecord> overs;
-    std::vector<MatchEvent> events;
+    RecordList<DeliveryRecord> deliveries;
+    RecordList<OverRecord> overs;
+    RecordList<MatchEvent> events;
 
     // Room for the longest Test of the match length, taken once at START so that no press
     // of BOWL allocates.

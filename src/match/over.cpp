@@ -48,6 +48,7 @@ int bowlerAfter(int last, int d)
 bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& random)
 {
     c.settleOver(m);
+    c.handBackRecord(m);
     OverRecord& over = m.record.overs.emplace_back();
     over.deliveries = static_cast<std::uint32_t>(m.record.deliveries.size());
     over.number = static_cast<std::uint16_t>(m.innovrs);

@@ -18,6 +18,14 @@ public:
 
     double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
 
+    // The next two draws, in order, when they may lie in two blocks. Out of line, so that a
+    // reader's first draw need not be kept through a call for the second.
+    [[gnu::noinline]] std::array<double, 2> twoDraws()
+    {
+        const double first = uniform();
+        return {first, uniform()};
+    }
+
     // Hands out the source's draws, in the same order, from a place held in the reader itself.
     // A loop that stores into tables the compiler cannot tell apart from the source's place
     // would otherwise reload and store that place at every draw; the reader's stays in a
@@ -39,8 +47,10 @@ public:
                 m_next += 2;
                 return u;
             }
-            const double first = uniform();
-            return {first, uniform()};
+            handBack();
+            const std::array<double, 2> u = m_source.twoDraws();
+            takeUp();
+            return u;
         }
         void handBack() { m_source.m_next = m_next; }
         void takeUp()

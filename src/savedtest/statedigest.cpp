@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 namespace tavelorn {
 
@@ -95,7 +94,7 @@ public:
                 int{e.followOn}, static_cast<int>(e.cause), static_cast<int>(e.end), int{e.day}})
             add(value);
     }
-    template<class T> void add(const std::vector<T>& values)
+    template<class T> void add(const RecordList<T>& values)
     {
         add(static_cast<std::uint64_t>(values.size()));
         for (const T& value : values)

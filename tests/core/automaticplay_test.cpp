@@ -32,6 +32,29 @@ TEST(AutomaticPlay, SameSeedSameTest)
     EXPECT_TRUE(a == b);
 }
 
+// A copied record has room only for what it holds, so the Test played on in it must find more
+// room as it goes, in the middle of an over and at its close. It plays the same Test as one
+// with the room of the longest Test taken at the start.
+TEST(AutomaticPlay, RecordTakesMoreRoomAsNeeded)
+{
+    for (const std::uint64_t seed : {3, 8, 21}) {
+        GameState roomy = storedSides(2, 9, 5);
+        GameState tight = roomy;
+        SeededRandom roomyRandom(seed);
+        SeededRandom tightRandom(seed);
+        playAutomaticTest(roomy, roomyRandom);
+        {
+            AutomaticTest test(tight, tightRandom, Tactic::Normal);
+            for (int press = 1; !test.over(); ++press) {
+                if (press % 97 == 0)
+                    tight.match.record = MatchRecord(tight.match.record);
+                test.press();
+            }
+        }
+        EXPECT_TRUE(tight == roomy) << "seed " << seed;
+    }
+}
+
 // Playing on through a run of presses gives the same Test, press for press, as pressing one at a
 // time: the same state at every close of an innings and at the end, and the generator at the
 // same draw. Every tactic and match length, the unlimited one included.

@@ -31,7 +31,7 @@ TEST_F(ClockTest, TimeUpOnTheLastDayDrawsTheTest)
     rules.closeInnings();
     EXPECT_EQ(m.stage, Stage::TestOver);
     EXPECT_EQ(m.result, (MatchResult{ResultKind::Draw, 0, 0}));
-    const std::vector<MatchEvent>& events = m.record.events;
+    const RecordList<MatchEvent>& events = m.record.events;
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[1].kind, EventKind::Stumps);
     EXPECT_EQ(events[1].day, 5);
@@ -79,7 +79,7 @@ TEST_F(ClockTest, InterruptionEndsTheDay)
     EXPECT_EQ(m.dayover, 1);
     EXPECT_EQ(dialogs.weather, std::vector{WeatherCause::Rain});
     EXPECT_EQ(m.stage, Stage::InPlay);
-    const std::vector<MatchEvent>& events = m.record.events;
+    const RecordList<MatchEvent>& events = m.record.events;
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1].kind, EventKind::Weather);
     EXPECT_EQ(events[1].cause, WeatherCause::Rain);

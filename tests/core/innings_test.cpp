@@ -201,7 +201,7 @@ TEST_F(InningsTest, DeclarationStartsTheNextInningsAtOnce)
     EXPECT_EQ(dialogs.bowlerRequests, 2);
     EXPECT_EQ(m.batside, 2);
     EXPECT_EQ(m.stage, Stage::InPlay);
-    const std::vector<MatchEvent>& events = m.record.events;
+    const RecordList<MatchEvent>& events = m.record.events;
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[1].kind, EventKind::Declaration);
     EXPECT_EQ(events[1].side, 1);

@@ -13,7 +13,7 @@ namespace {
 // The deliveries by outcome, four to a turn of the loop: this is the one pass of a run over every
 // delivery, and with link-time optimisation GCC drops an unroll pragma.
 void countOutcomes(
-    const std::vector<DeliveryRecord>& deliveries, std::array<std::uint64_t, kOutcomes>& outcomes)
+    const RecordList<DeliveryRecord>& deliveries, std::array<std::uint64_t, kOutcomes>& outcomes)
 {
     const auto count
         = [&outcomes](const DeliveryRecord& d) { ++outcomes[static_cast<std::size_t>(d.outcome)]; };
