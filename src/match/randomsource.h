@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tavelorn {
 
@@ -10,13 +13,23 @@ namespace tavelorn {
 //
 // A delivery takes two or three draws, and a call through the interface for each would cost as
 // much as the rest of the delivery: a source hands out its draws in blocks instead, and the
-// draws of the block in hand are read inline. A source that must read its draws one at a time
-// (a file, a test's script) hands out blocks of one.
+// draws of the block in hand are read inline. A block ends in two marks, values no draw can
+// take, so that a draw read is its own test of the block's end: no place of the end need be
+// kept and compared. A source that must read its draws one at a time (a file, a test's script)
+// hands out blocks of one, which leave the marks alone in hand.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
 
-    double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
+    double uniform()
+    {
+        const double u = *m_next;
+        if (isDraw(u)) [[likely]] {
+            ++m_next;
+            return u;
+        }
+        return nextBlock();
+    }
 
     // The next two draws, in order, when they may lie in two blocks. Out of line, so that a
     // reader's first draw need not be kept through a call for the second.
@@ -38,26 +51,31 @@ public:
         Reader& operator=(const Reader&) = delete;
         ~Reader() { handBack(); }
 
-        double uniform() { return m_next != m_end ? *m_next++ : nextBlock(); }
-        // The next two draws, in order, with one look at the end of the block for both.
+        double uniform()
+        {
+            const double u = *m_next;
+            if (isDraw(u)) [[likely]] {
+                ++m_next;
+                return u;
+            }
+            return nextBlock();
+        }
+        // The next two draws, in order, with one look at the end of the block for both: the
+        // marks come together, so a draw in second place has one before it.
         std::array<double, 2> twoDraws()
         {
-            if (m_end - m_next >= 2) [[likely]] {
-                const std::array<double, 2> u{m_next[0], m_next[1]};
+            const std::array<double, 2> u{m_next[0], m_next[1]};
+            if (isDraw(u[1])) [[likely]] {
                 m_next += 2;
                 return u;
             }
             handBack();
-            const std::array<double, 2> u = m_source.twoDraws();
+            const std::array<double, 2> across = m_source.twoDraws();
             takeUp();
-            return u;
+            return across;
         }
         void handBack() { m_source.m_next = m_next; }
-        void takeUp()
-        {
-            m_next = m_source.m_next;
-            m_end = m_source.m_end;
-        }
+        void takeUp() { m_next = m_source.m_next; }
 
     private:
         double nextBlock()
@@ -69,7 +87,6 @@ public:
 
         RandomSource& m_source;
         const double* m_next;
-        const double* m_end;
     };
 
 protected:
@@ -77,11 +94,16 @@ protected:
     RandomSource(const RandomSource&) = default;
     RandomSource& operator=(const RandomSource&) = default;
 
-    // Returns the next draw and leaves the rest of its block, if any, in [m_next, m_end).
+    // The two values that end a block: a draw is never below 0. The sign is read as the sign of a
+    // whole number, which needs no constant to compare with.
+    static constexpr double kEndMark = -1.0;
+    static bool isDraw(double u) { return std::bit_cast<std::int64_t>(u) >= 0; }
+    static constexpr std::array<double, 2> kNoDraws{kEndMark, kEndMark};
+
+    // Returns the next draw and leaves the rest of its block, if any, from m_next up to its marks.
     virtual double nextBlock() = 0;
 
-    const double* m_next = nullptr;
-    const double* m_end = nullptr;
+    const double* m_next = kNoDraws.data();
 };
 
 // Int(u x n): a whole number in 0..n-1 for a whole n.
@@ -130,14 +152,19 @@ private:
     // processor runs it (runsWide: with AVX2 and BMI2 on x86-64, with the target's own vectors
     // elsewhere), one at a time in fillPlain. The two give the same draws.
     static bool runsWide();
-    static void fillWide(State& state, std::array<double, kBlock>& block);
-    static void fillPlain(State& state, std::array<double, kBlock>& block);
+    using Block = std::span<double, kBlock>;
+    static void fillWide(State& state, Block block);
+    static void fillPlain(State& state, Block block);
     friend struct SeededRandomFills; // lets the tests run both
     void takeBlockPosition(const SeededRandom& other);
 
     State m_state{};      // after the last draw of the block in hand
     State m_blockStart{}; // before the first draw of the block in hand
-    std::array<double, kBlock> m_block{};
+    std::array<double, kBlock + kNoDraws.size()> m_block = [] {
+        std::array<double, kBlock + kNoDraws.size()> block{};
+        std::ranges::copy(kNoDraws, block.end() - kNoDraws.size());
+        return block;
+    }();
 };
 
 } // namespace tavelorn

@@ -84,7 +84,7 @@ using Reals = double __attribute__((vector_size(32)));
 // and one exact operation gives u.
 template<std::size_t n>
 [[gnu::always_inline]] inline void unitsInLanes(
-    const std::array<std::uint64_t, n>& words, std::array<double, n>& block)
+    const std::array<std::uint64_t, n>& words, std::span<double, n> block)
 {
     static_assert(n % 4 == 0);
     const auto fourUnits = [&](std::size_t i) __attribute__((always_inline))
@@ -132,17 +132,13 @@ SeededRandom& SeededRandom::operator=(const SeededRandom& other)
 // A copy reads its own block from where the other had got to.
 void SeededRandom::takeBlockPosition(const SeededRandom& other)
 {
-    if (other.m_next == nullptr) {
-        m_next = m_end = nullptr;
-        return;
-    }
-    m_next = m_block.data() + (other.m_next - other.m_block.data());
-    m_end = m_block.data() + kBlock;
+    m_next = other.m_next == kNoDraws.data() ? kNoDraws.data()
+                                             : m_block.data() + (other.m_next - other.m_block.data());
 }
 
 SeededRandom::State SeededRandom::state() const
 {
-    if (m_next == nullptr)
+    if (m_next == kNoDraws.data())
         return m_state;
     State s = m_blockStart;
     for (auto taken = m_next - m_block.data(); taken > 0; --taken)
@@ -162,7 +158,7 @@ bool SeededRandom::runsWide()
 #if defined(__x86_64__)
 [[gnu::target("avx2,bmi2")]]
 #endif
-void SeededRandom::fillWide(State& state, std::array<double, kBlock>& block)
+void SeededRandom::fillWide(State& state, Block block)
 {
     std::array<std::uint64_t, kBlock> words;
     stepWords(state, words);
@@ -171,7 +167,7 @@ void SeededRandom::fillWide(State& state, std::array<double, kBlock>& block)
 
 // In one pass, four draws a turn of the loop: one draw at a time, the words of pass 1 would only
 // go through memory.
-void SeededRandom::fillPlain(State& state, std::array<double, kBlock>& block)
+void SeededRandom::fillPlain(State& state, Block block)
 {
     State s = state; // in registers for the whole block
     for (std::size_t i = 0; i < kBlock; i += 4) {
@@ -187,12 +183,12 @@ void SeededRandom::fillPlain(State& state, std::array<double, kBlock>& block)
 double SeededRandom::nextBlock()
 {
     m_blockStart = m_state;
+    const Block block(m_block.data(), kBlock);
     if (runsWide())
-        fillWide(m_state, m_block);
+        fillWide(m_state, block);
     else
-        fillPlain(m_state, m_block);
+        fillPlain(m_state, block);
     m_next = m_block.data() + 1;
-    m_end = m_block.data() + kBlock;
     return m_block[0];
 }
 

@@ -10,7 +10,7 @@ namespace tavelorn {
 // The generator's two ways to fill a block, each checked on a machine whatever it runs.
 struct SeededRandomFills {
     using Block = std::array<double, SeededRandom::kBlock>;
-    using Fill = void (*)(SeededRandom::State&, Block&);
+    using Fill = void (*)(SeededRandom::State&, SeededRandom::Block);
 
     static std::vector<std::pair<const char*, Fill>> runnable()
     {
