@@ -160,6 +160,7 @@ struct Crease {
 
     // The ball just bowled, to the record.
     void writeRecord(std::uint64_t strokeBits) { *write++ = record(strokeBits); }
+    void setLastOutcome(Outcome outcome) { write[-1].outcome = outcome; }
 
     // The bowler of the over in the state has changed, or the batsmen have.
     [[gnu::always_inline]] void newBowler(const MatchState& m)
@@ -235,7 +236,11 @@ struct Crease {
     // The runs of the innings, held only as the score in the record's second word, so that one
     // register fewer must last through the loop.
     int innruns() const { return static_cast<int>(innings >> (8 * (kScoreAt - 8))); }
-    void addRuns(int r) { innings += inSecondWord(kScoreAt, static_cast<std::uint64_t>(r)); }
+    static constexpr std::uint64_t scoreWord(int runs)
+    {
+        return inSecondWord(kScoreAt, static_cast<std::uint64_t>(runs));
+    }
+    void addScore(std::uint64_t word) { innings += word; }
 
     // The least second word of a record whose score is above `runs`, and whether the word as it
     // stands has reached such a word: the score is compared with no shift.

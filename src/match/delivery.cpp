@@ -46,11 +46,15 @@ constexpr std::array<Stroke, 13> kStrokes{{
 constexpr int kExtraDraw = 11;
 
 // The strokes of every draw the widest range can give, so that a draw is looked up without a
-// bound: the runs, and the outcome with the runs as they sit in the record.
+// bound: the runs to the batsman's bat (none for an extra), the runs as they are added to the
+// score in the record's second word, the outcome with the runs as they sit in its first, and
+// whether the batsmen cross (an odd number of runs: a stroke scores 1 or 3, an extra 1).
 struct StrokeTable {
     static constexpr std::size_t kDraws = 75;
-    std::array<int, kDraws> runs{};
+    std::array<int, kDraws> batRuns{};
+    std::array<std::uint64_t, kDraws> score{};
     std::array<std::uint64_t, kDraws> bits{};
+    std::array<bool, kDraws> cross{};
 };
 static_assert(std::ranges::all_of(kTacticPlay,
     [](const TacticPlay& play) { return play.runsRange <= static_cast<double>(StrokeTable::kDraws); }));
@@ -59,8 +63,10 @@ constexpr StrokeTable kStrokeTable = [] {
     StrokeTable table;
     for (std::size_t r = 0; r < StrokeTable::kDraws; ++r) {
         const Stroke& stroke = kStrokes[std::min(r, kStrokes.size() - 1)];
-        table.runs[r] = stroke.runs;
+        table.batRuns[r] = r == kExtraDraw ? 0 : stroke.runs;
+        table.score[r] = Crease::scoreWord(stroke.runs);
         table.bits[r] = strokeBits(stroke.outcome, stroke.runs);
+        table.cross[r] = stroke.runs % 2 != 0;
     }
     return table;
 }();
@@ -196,20 +202,19 @@ void MatchRules::bowlPresses(bool onePress)
                 break;
             continue;
         }
-        const int k = intOf(how, c.runsRange);
-        const int r = kStrokeTable.runs[static_cast<std::size_t>(k)];
-        std::uint64_t bits = kStrokeTable.bits[static_cast<std::size_t>(k)];
+        // An extra's outcome is its own draw's, after the ball is recorded: nothing of the ball
+        // then needs to last through the call.
+        const auto k = static_cast<std::size_t>(intOf(how, c.runsRange));
+        m.batruns[c.striker] += kStrokeTable.batRuns[k];
+        c.addScore(kStrokeTable.score[k]);
+        c.writeRecord(kStrokeTable.bits[k]);
+        if (kStrokeTable.cross[k]) [[unlikely]]
+            c.changeEnds();
         if (k == kExtraDraw) [[unlikely]] {
             random.handBack();
-            bits = strokeBits(extra(m.innings[m.inningsno], m_random), r);
+            c.setLastOutcome(extra(m.innings[m.inningsno], m_random));
             random.takeUp();
-        } else {
-            m.batruns[c.striker] += r;
         }
-        c.addRuns(r);
-        c.writeRecord(bits);
-        if (r == 1 || r == 3) [[unlikely]]
-            c.changeEnds();
 
         if (c.reaches(stopAt)) [[unlikely]] {
             // Step 5. In the fourth innings, passing the other side's total wins the Test.
