@@ -44,6 +44,7 @@ constexpr std::array<Stroke, 13> kStrokes{{
     {0, Outcome::NoRuns},
 }};
 constexpr int kExtraDraw = 11;
+static_assert(kStrokes[kExtraDraw].runs % 2 != 0, "an extra is found among the balls the batsmen cross on");
 
 // The strokes of every draw the widest range can give, so that a draw is looked up without a
 // bound: the runs to the batsman's bat (none for an extra), the runs as they are added to the
@@ -202,18 +203,19 @@ void MatchRules::bowlPresses(bool onePress)
                 break;
             continue;
         }
-        // An extra's outcome is its own draw's, after the ball is recorded: nothing of the ball
-        // then needs to last through the call.
         const auto k = static_cast<std::size_t>(intOf(how, c.runsRange));
         m.batruns[c.striker] += kStrokeTable.batRuns[k];
         c.addScore(kStrokeTable.score[k]);
         c.writeRecord(kStrokeTable.bits[k]);
-        if (kStrokeTable.cross[k]) [[unlikely]]
+        if (kStrokeTable.cross[k]) [[unlikely]] {
             c.changeEnds();
-        if (k == kExtraDraw) [[unlikely]] {
-            random.handBack();
-            c.setLastOutcome(extra(m.innings[m.inningsno], m_random));
-            random.takeUp();
+            // An extra's one run is a crossing too. Its outcome is its own draw's, set after the
+            // ball is recorded, so that nothing of the ball need last through the call.
+            if (k == kExtraDraw) [[unlikely]] {
+                random.handBack();
+                c.setLastOutcome(extra(m.innings[m.inningsno], m_random));
+                random.takeUp();
+            }
         }
 
         if (c.reaches(stopAt)) [[unlikely]] {
