@@ -148,14 +148,20 @@ private:
     static constexpr std::size_t kBlock = 256;
 
     double nextBlock() override;
-    // The next block of draws from `state`, which they advance: four at a time where the
-    // processor runs it (runsWide: with AVX2 and BMI2 on x86-64, with the target's own vectors
-    // elsewhere), one at a time in fillPlain. The two give the same draws.
-    static bool runsWide();
+    // The next block of draws from `state`, which they advance, made by the widest fill the
+    // processor runs: eight at a time in fillWider (with AVX-512F, AVX-512DQ and BMI2 on
+    // x86-64), four at a time in fillWide (with AVX2 and BMI2 on x86-64, with the target's own
+    // vectors elsewhere), else one at a time in fillPlain. All three give the same draws.
     using Block = std::span<double, kBlock>;
+    static void fill(State& state, Block block);
+#if defined(__x86_64__)
+    static bool runsWider();
+    static void fillWider(State& state, Block block);
+#endif
+    static bool runsWide();
     static void fillWide(State& state, Block block);
     static void fillPlain(State& state, Block block);
-    friend struct SeededRandomFills; // lets the tests run both
+    friend struct SeededRandomFills; // lets the tests run each
     void takeBlockPosition(const SeededRandom& other);
 
     State m_state{};      // after the last draw of the block in hand

@@ -44,33 +44,49 @@ template<class F, std::size_t... i>
     (f(i), ...);
 }
 
-// A block is made in two passes, so that most of its work can run on four draws at once. The
-// lambdas are always inlined: built for the default target, they would stay calls from the AVX2
-// one.
+// A block is made in two passes, so that most of its work can run on four or eight draws at
+// once. The lambdas are always inlined: built for the default target, they would stay calls from
+// the vector ones.
 //
 // Pass 1 steps the state, which goes only one step after another, and keeps each step's s1,
-// the word its output is made of. It holds x = s2 ^ s0 in place of s2 (the one way s2 is read)
-// and hides its shift count from the compiler, which then shifts with BMI2's three-operand
-// shift where there is one: a step is seven instructions and the store, with no copy of a word.
+// the word its output is made of. Two steps on, x = s2 ^ s0 is s1 ^ (x << 17) ^ s3 of the step
+// between, so it holds s1, s3 and the x of this step and the next in place of the four words.
+// It hides its shift count from the compiler, which then shifts with BMI2's three-operand shift
+// where there is one: a step is six instructions and the store, with no copy of a word. The
+// words stay in 64-bit registers even where AVX-512 xors three at once: every step's rotate
+// waits for the last one, and a rotate takes longer in a vector register.
+struct HeldState {
+    std::uint64_t s1, s3, x, nextX;
+};
+
+HeldState held(const SeededRandom::State& s)
+{
+    return {s[1], s[3], s[2] ^ s[0], s[2] ^ s[3] ^ s[1] ^ (s[1] << 17)};
+}
+
+SeededRandom::State stateOf(const HeldState& h)
+{
+    const std::uint64_t s0 = h.x ^ h.nextX ^ h.s3 ^ h.s1 ^ (h.s1 << 17);
+    return {s0, h.s1, h.x ^ s0, h.s3};
+}
+
 template<std::size_t n>
 [[gnu::always_inline]] inline void stepWords(SeededRandom::State& state, std::array<std::uint64_t, n>& words)
 {
     unsigned shift = 17;
     asm("" : "+r"(shift));
-    auto [s0, s1, x, s3] = state;
-    x ^= s0;
+    HeldState h = held(state);
     const auto oneStep = [&](std::size_t i) __attribute__((always_inline))
     {
-        words[i] = s1;
-        const std::uint64_t y = s3 ^ s1;
-        s0 ^= y;
-        const std::uint64_t nextX = x ^ (s1 << shift) ^ s0;
-        s1 ^= x;
-        x = nextX;
-        s3 = rotl(y, 45);
+        words[i] = h.s1;
+        h.s3 = rotl(h.s3 ^ h.s1, 45);
+        const std::uint64_t xAfterNext = h.s1 ^ (h.x << shift) ^ h.s3;
+        h.s1 ^= h.x;
+        h.x = h.nextX;
+        h.nextX = xAfterNext;
     };
     unrolled(oneStep, std::make_index_sequence<n>{});
-    state = {s0, s1, x ^ s0, s3};
+    state = stateOf(h);
 }
 
 using Words = std::uint64_t __attribute__((vector_size(32)));
@@ -98,6 +114,34 @@ template<std::size_t n>
         std::memcpy(&block[4 * i], &u, sizeof u);
     };
     unrolled(fourUnits, std::make_index_sequence<n / 4>{});
+}
+
+using EightWords = std::uint64_t __attribute__((vector_size(64)));
+using EightSignedWords = std::int64_t __attribute__((vector_size(64)));
+using EightReals = double __attribute__((vector_size(64)));
+
+// Pass 2 in lanes of eight, which multiply 64-bit words and turn them into reals: each output,
+// and its u as toUnit makes it. It hides the multipliers from the compiler, which would make
+// each product a shift and an add: the multiply is one instruction, and no slower.
+template<std::size_t n>
+[[gnu::always_inline]] inline void unitsInEightLanes(
+    const std::array<std::uint64_t, n>& words, std::span<double, n> block)
+{
+    static_assert(n % 8 == 0);
+    EightWords five = EightWords{} + 5;
+    EightWords nine = EightWords{} + 9;
+    asm("" : "+v"(five), "+v"(nine));
+    const auto eightUnits = [&](std::size_t i) __attribute__((always_inline))
+    {
+        EightWords word;
+        std::memcpy(&word, &words[8 * i], sizeof word);
+        const EightWords times5 = word * five;
+        const EightWords out = ((times5 << 7) | (times5 >> 57)) * nine;
+        const EightReals u
+            = __builtin_convertvector(reinterpret_cast<EightSignedWords>(out >> 11), EightReals) * 0x1p-53;
+        std::memcpy(&block[8 * i], &u, sizeof u);
+    };
+    unrolled(eightUnits, std::make_index_sequence<n / 8>{});
 }
 
 } // namespace
@@ -146,6 +190,21 @@ SeededRandom::State SeededRandom::state() const
     return s;
 }
 
+#if defined(__x86_64__)
+bool SeededRandom::runsWider()
+{
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
+        && __builtin_cpu_supports("bmi2");
+}
+
+[[gnu::target("avx512f,avx512dq,bmi2")]] void SeededRandom::fillWider(State& state, Block block)
+{
+    std::array<std::uint64_t, kBlock> words;
+    stepWords(state, words);
+    unitsInEightLanes(words, block);
+}
+#endif
+
 bool SeededRandom::runsWide()
 {
 #if defined(__x86_64__)
@@ -180,14 +239,24 @@ void SeededRandom::fillPlain(State& state, Block block)
     state = s;
 }
 
+void SeededRandom::fill(State& state, Block block)
+{
+#if defined(__x86_64__)
+    if (runsWider()) {
+        fillWider(state, block);
+        return;
+    }
+#endif
+    if (runsWide())
+        fillWide(state, block);
+    else
+        fillPlain(state, block);
+}
+
 double SeededRandom::nextBlock()
 {
     m_blockStart = m_state;
-    const Block block(m_block.data(), kBlock);
-    if (runsWide())
-        fillWide(m_state, block);
-    else
-        fillPlain(m_state, block);
+    fill(m_state, Block(m_block.data(), kBlock));
     m_next = m_block.data() + 1;
     return m_block[0];
 }

@@ -7,7 +7,7 @@
 
 namespace tavelorn {
 
-// The generator's two ways to fill a block, each checked on a machine whatever it runs.
+// The generator's ways to fill a block, each checked on a machine whatever it runs.
 struct SeededRandomFills {
     using Block = std::array<double, SeededRandom::kBlock>;
     using Fill = void (*)(SeededRandom::State&, SeededRandom::Block);
@@ -17,6 +17,10 @@ struct SeededRandomFills {
         std::vector<std::pair<const char*, Fill>> fills{{"plain", &SeededRandom::fillPlain}};
         if (SeededRandom::runsWide())
             fills.emplace_back("wide", &SeededRandom::fillWide);
+#if defined(__x86_64__)
+        if (SeededRandom::runsWider())
+            fills.emplace_back("wider", &SeededRandom::fillWider);
+#endif
         return fills;
     }
 };
