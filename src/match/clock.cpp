@@ -14,7 +14,7 @@ void MatchRules::weatherTest(MatchState& m, Crease& c, RandomSource::Reader& ran
     if (m.weatherdraw != kWeatherStops) [[likely]]
         return;
     c.handBack(m);
-    c.recorded = m.record.deliveries.size();
+    c.commentaryStands(m);
     m.innball = 0;
     clearCommentary();
     const WeatherCause cause

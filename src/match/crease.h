@@ -89,7 +89,7 @@ struct Crease {
         startOver(m);
         runsRange = tacticPlay(m.tactic).runsRange;
         wicketFactor = tacticPlay(m.tactic).wicketFactor;
-        recorded = m.record.deliveries.size();
+        commentaryStands(m);
         newBowler(m);
     }
 
@@ -111,6 +111,13 @@ struct Crease {
         }
     }
 
+    // The commentary the state shows stands: a hand-back replaces it only after a ball recorded
+    // from here on.
+    [[gnu::always_inline]] void commentaryStands(const MatchState& m)
+    {
+        recorded = m.record.deliveries.size();
+    }
+
     // What a wicket reads of the state: the batsmen and the score it falls at. The rest is handed
     // back only if the innings ends with it.
     void handBackBatsmen(MatchState& m) const
@@ -126,7 +133,7 @@ struct Crease {
     [[gnu::always_inline]] void newBatsman(const MatchState& m)
     {
         striker = static_cast<std::size_t>(m.striker);
-        recorded = m.record.deliveries.size();
+        commentaryStands(m);
         facing = m.curbatavg[striker] * wicketFactor + m.curbowlavg[m.curbowler] * wicketFactor;
         constexpr std::size_t strikerAt = offsetof(DeliveryRecord, striker);
         batsmen = (batsmen & ~inFirstWord(strikerAt, 0xff)) | inFirstWord(strikerAt, striker);
@@ -266,7 +273,7 @@ struct Crease {
     double wicketFactor;   // f
     double facing;         // M against the striker
     double other;          // M against the batsman at the other end
-    std::size_t recorded;  // deliveries recorded before the crease was taken up
+    std::size_t recorded;  // deliveries recorded when the commentary last stood
     DeliveryRecord* write; // where the next delivery is recorded
 
 private:

@@ -193,7 +193,7 @@ void MatchRules::bowlPresses(bool onePress)
             c.takeUpRecord(m);
             if (allOut) {
                 // The wicket's commentary stands: the state has its ball already.
-                c.recorded = m.record.deliveries.size();
+                c.commentaryStands(m);
                 c.handBack(m);
                 finishInnings(InningsEnd::AllOut);
                 return;

@@ -27,6 +27,9 @@ inline constexpr int kLastBadLight = 40;
 inline constexpr int kExtraRange = 100;
 inline constexpr int kLastLegBye = 50;
 
+// The automatic choice of a bowler turns on a draw in kBowlerRange.
+inline constexpr int kBowlerRange = 15;
+
 // Quick play stops at the latest after the sixth ball of the kQuickPlayOvers-th over after the
 // one in progress.
 inline constexpr int kQuickPlayOvers = 10;
@@ -81,7 +84,7 @@ int bowlerAfter(int last, int d);
 // Quick play's choice of the next bowler after `last`, from a source or a reader.
 template<class Draws> int automaticBowler(Draws& draws, int last)
 {
-    return bowlerAfter(last, drawInt(draws, 15));
+    return bowlerAfter(last, drawInt(draws, kBowlerRange));
 }
 
 } // namespace tavelorn

@@ -18,7 +18,7 @@ namespace tavelorn {
 namespace {
 
 // The bowler each draw picks.
-constexpr std::array<int, 15> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
+constexpr std::array<int, kBowlerRange> kPicked{1, 5, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1};
 
 // The choice after every bowler of the over just closed, for every draw. A row holds 16 entries,
 // one past the draws, so that it is found with a shift.
@@ -78,7 +78,7 @@ bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& rando
             random.handBack();
             askForBowler();
             random.takeUp();
-            c.recorded = m.record.deliveries.size();
+            c.commentaryStands(m);
         }
         c.nextOver(m);
     }

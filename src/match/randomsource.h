@@ -23,20 +23,7 @@ public:
 
     double uniform()
     {
-        const double u = *m_next;
-        if (isDraw(u)) [[likely]] {
-            ++m_next;
-            return u;
-        }
-        return nextBlock();
-    }
-
-    // The next two draws, in order, when they may lie in two blocks. Out of line, so that a
-    // reader's first draw need not be kept through a call for the second.
-    [[gnu::noinline]] std::array<double, 2> twoDraws()
-    {
-        const double first = uniform();
-        return {first, uniform()};
+        return drawAt(m_next, [this] { return nextBlock(); });
     }
 
     // Hands out the source's draws, in the same order, from a place held in the reader itself.
@@ -53,12 +40,7 @@ public:
 
         double uniform()
         {
-            const double u = *m_next;
-            if (isDraw(u)) [[likely]] {
-                ++m_next;
-                return u;
-            }
-            return nextBlock();
+            return drawAt(m_next, [this] { return nextBlock(); });
         }
         // The next two draws, in order, with one look at the end of the block for both: the
         // marks come together, so a draw in second place has one before it.
@@ -99,6 +81,28 @@ protected:
     static constexpr double kEndMark = -1.0;
     static bool isDraw(double u) { return std::bit_cast<std::int64_t>(u) >= 0; }
     static constexpr std::array<double, 2> kNoDraws{kEndMark, kEndMark};
+
+    // The draw at `next`, which then moves past it; at a block's marks, the first draw that
+    // `nextBlock` hands out instead.
+    template<class NextBlock>
+    [[gnu::always_inline]] static double drawAt(const double*& next, const NextBlock& nextBlock)
+    {
+        const double u = *next;
+        if (isDraw(u)) [[likely]] {
+            ++next;
+            return u;
+        }
+        return nextBlock();
+    }
+
+    // The next two draws, in order, when they may lie in two blocks: a reader's way across a
+    // block's end. Out of line, so that the reader's first draw need not be kept through a call
+    // for the second.
+    [[gnu::noinline]] std::array<double, 2> twoDraws()
+    {
+        const double first = uniform();
+        return {first, uniform()};
+    }
 
     // Returns the next draw and leaves the rest of its block, if any, from m_next up to its marks.
     virtual double nextBlock() = 0;

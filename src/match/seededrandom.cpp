@@ -89,59 +89,58 @@ template<std::size_t n>
     state = stateOf(h);
 }
 
-using Words = std::uint64_t __attribute__((vector_size(32)));
-using SignedWords = std::int64_t __attribute__((vector_size(32)));
-using Reals = double __attribute__((vector_size(32)));
+// The vectors of four and of eight lanes.
+template<std::size_t lanes> struct Lanes;
+template<> struct Lanes<4> {
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+    using SignedWords = std::int64_t __attribute__((vector_size(32)));
+    using Reals = double __attribute__((vector_size(32)));
+};
+template<> struct Lanes<8> {
+    using Words = std::uint64_t __attribute__((vector_size(64)));
+    using SignedWords = std::int64_t __attribute__((vector_size(64)));
+    using Reals = double __attribute__((vector_size(64)));
+};
 
-// Pass 2 in lanes of four: each output and its u from the words of pass 1. The lanes have no
-// 64-bit multiply, so the compiler makes the products shifts and adds, and no 64-bit conversion
-// to a real, so the top 53 bits of the output go into the fraction of 0.5 with the top one
-// landing in the exponent: that reads 0.5 + u while the top bit is clear and 2u when it is set,
-// and one exact operation gives u.
-template<std::size_t n>
+// Pass 2 in lanes: each output and its u from the words of pass 1, `lanes` at a time.
+//
+// Lanes of eight (AVX-512 DQ) multiply 64-bit words and turn them into reals, and u is made as
+// toUnit makes it. The multipliers are hidden from the compiler, which would make each product
+// a shift and an add: the multiply is one instruction, and no slower.
+//
+// Lanes of four (AVX2) have neither, so the compiler makes the products shifts and adds, and
+// the top 53 bits of the output go into the fraction of 0.5 with the top one landing in the
+// exponent: that reads 0.5 + u while the top bit is clear and 2u when it is set, and one exact
+// operation gives u.
+template<std::size_t lanes, std::size_t n>
 [[gnu::always_inline]] inline void unitsInLanes(
     const std::array<std::uint64_t, n>& words, std::span<double, n> block)
 {
-    static_assert(n % 4 == 0);
-    const auto fourUnits = [&](std::size_t i) __attribute__((always_inline))
+    static_assert(n % lanes == 0);
+    constexpr bool wordOps = lanes == 8;
+    using Words = typename Lanes<lanes>::Words;
+    using SignedWords = typename Lanes<lanes>::SignedWords;
+    using Reals = typename Lanes<lanes>::Reals;
+    Words five = Words{} + 5;
+    Words nine = Words{} + 9;
+    if constexpr (wordOps)
+        asm("" : "+v"(five), "+v"(nine));
+    const auto someUnits = [&](std::size_t i) __attribute__((always_inline))
     {
         Words word;
-        std::memcpy(&word, &words[4 * i], sizeof word);
-        const Words times5 = word * 5;
-        const Words out = ((times5 << 7) | (times5 >> 57)) * 9;
-        const auto halfPlusU = reinterpret_cast<Reals>((out >> 11) | 0x3FE0000000000000ULL);
-        const Reals u = reinterpret_cast<SignedWords>(out) < 0 ? halfPlusU * 0.5 : halfPlusU - 0.5;
-        std::memcpy(&block[4 * i], &u, sizeof u);
+        std::memcpy(&word, &words[lanes * i], sizeof word);
+        const Words times5 = word * five;
+        const Words out = ((times5 << 7) | (times5 >> 57)) * nine;
+        Reals u;
+        if constexpr (wordOps) {
+            u = __builtin_convertvector(reinterpret_cast<SignedWords>(out >> 11), Reals) * 0x1p-53;
+        } else {
+            const auto halfPlusU = reinterpret_cast<Reals>((out >> 11) | 0x3FE0000000000000ULL);
+            u = reinterpret_cast<SignedWords>(out) < 0 ? halfPlusU * 0.5 : halfPlusU - 0.5;
+        }
+        std::memcpy(&block[lanes * i], &u, sizeof u);
     };
-    unrolled(fourUnits, std::make_index_sequence<n / 4>{});
-}
-
-using EightWords = std::uint64_t __attribute__((vector_size(64)));
-using EightSignedWords = std::int64_t __attribute__((vector_size(64)));
-using EightReals = double __attribute__((vector_size(64)));
-
-// Pass 2 in lanes of eight, which multiply 64-bit words and turn them into reals: each output,
-// and its u as toUnit makes it. It hides the multipliers from the compiler, which would make
-// each product a shift and an add: the multiply is one instruction, and no slower.
-template<std::size_t n>
-[[gnu::always_inline]] inline void unitsInEightLanes(
-    const std::array<std::uint64_t, n>& words, std::span<double, n> block)
-{
-    static_assert(n % 8 == 0);
-    EightWords five = EightWords{} + 5;
-    EightWords nine = EightWords{} + 9;
-    asm("" : "+v"(five), "+v"(nine));
-    const auto eightUnits = [&](std::size_t i) __attribute__((always_inline))
-    {
-        EightWords word;
-        std::memcpy(&word, &words[8 * i], sizeof word);
-        const EightWords times5 = word * five;
-        const EightWords out = ((times5 << 7) | (times5 >> 57)) * nine;
-        const EightReals u
-            = __builtin_convertvector(reinterpret_cast<EightSignedWords>(out >> 11), EightReals) * 0x1p-53;
-        std::memcpy(&block[8 * i], &u, sizeof u);
-    };
-    unrolled(eightUnits, std::make_index_sequence<n / 8>{});
+    unrolled(someUnits, std::make_index_sequence<n / lanes>{});
 }
 
 } // namespace
@@ -201,7 +200,7 @@ bool SeededRandom::runsWider()
 {
     std::array<std::uint64_t, kBlock> words;
     stepWords(state, words);
-    unitsInEightLanes(words, block);
+    unitsInLanes<8>(words, block);
 }
 #endif
 
@@ -221,7 +220,7 @@ void SeededRandom::fillWide(State& state, Block block)
 {
     std::array<std::uint64_t, kBlock> words;
     stepWords(state, words);
-    unitsInLanes(words, block);
+    unitsInLanes<4>(words, block);
 }
 
 // In one pass, four draws a turn of the loop: one draw at a time, the words of pass 1 would only
