@@ -1,19 +1,13 @@
 #include "app/design.h"
 
+#include "app/windowplacement.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace tavelorn {
-
-namespace {
-
-// The window frame's share of an outer size: borders on every side and the caption on top.
-constexpr int kFrameBorder = 4;
-constexpr int kCaption = 20;
-
-} // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -95,7 +89,7 @@ void placeWindow(QWidget* window, int left, int top, int width, int height)
     const QRect used = window->childrenRect();
     inside = inside.expandedTo(QSize(used.right() + 1 + kFrameBorder, used.bottom() + 1 + kFrameBorder));
     window->setFixedSize(inside);
-    window->move(twips(left), twips(top));
+    placeOnScreen(window, QPoint(twips(left), twips(top)));
 }
 
 } // namespace tavelorn

@@ -21,6 +21,10 @@ constexpr int twips(int t)
 
 QRect twipsRect(int left, int top, int width, int height);
 
+// The window frame's share of an outer size: borders on every side and the caption on top.
+inline constexpr int kFrameBorder = 4;
+inline constexpr int kCaption = 20;
+
 // Maps the windows' font names ("MS Sans Serif", "MS Serif", "Arial", "Britannic Bold",
 // "Bookman Old Style") onto families that are installed; call once before any window is built.
 void installDesignFonts();
@@ -60,7 +64,8 @@ void setUpWindow(QWidget* window, const QString& name, const QString& caption);
 void setSingleBorder(QLabel* label);
 
 // Puts a top-level window at its place on the screen with its outer size, frame included,
-// growing the inside where needed so that every control is shown whole.
+// growing the inside where needed so that every control is shown whole; a place that would
+// leave part of the window off the screen gives way as far as it must.
 void placeWindow(QWidget* window, int left, int top, int width, int height);
 
 } // namespace tavelorn

@@ -1,6 +1,7 @@
 #include "dialogs/fixeddialog.h"
 
 #include "app/design.h"
+#include "app/windowplacement.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -66,7 +67,7 @@ void FixedDialog::place(int left, int top, int width, int height)
     if (m_titleBar != nullptr)
         m_titleBar->setGeometry(border, border, room.width(), bar);
     setFixedSize(room.width() + 2 * border, room.height() + 2 * border + bar);
-    move(twips(left), twips(top));
+    placeOnScreen(this, QPoint(twips(left), twips(top)));
 }
 
 void FixedDialog::paintEvent(QPaintEvent* event)

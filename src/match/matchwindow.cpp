@@ -1,5 +1,6 @@
 #include "match/matchwindow.h"
 
+#include "app/bringup.h"
 #include "app/clicklabel.h"
 #include "app/commandgate.h"
 #include "app/design.h"
@@ -180,7 +181,7 @@ void MatchWindow::openPlayerPopup(PopMode mode, int index)
     popup.exec();
 }
 
-// One scorecard at a time: a second click brings the open one to the front as it is.
+// One scorecard at a time: a second click brings the open one back to the front as it is.
 void MatchWindow::showScorecard()
 {
     if (m_state.match.stage != Stage::TestOver)
@@ -190,9 +191,7 @@ void MatchWindow::showScorecard()
         m_scorecard->setAttribute(Qt::WA_DeleteOnClose);
         m_scorecard->addActions(m_story->actions());
     }
-    m_scorecard->show();
-    m_scorecard->raise();
-    m_scorecard->activateWindow();
+    bringUp(m_scorecard);
 }
 
 void MatchWindow::openTactics()

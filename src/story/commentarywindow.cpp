@@ -7,6 +7,8 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tavelorn {
@@ -48,9 +50,9 @@ CommentaryWindow::CommentaryWindow(const GameState& state, QWidget* parent)
     refresh();
 }
 
-// A read-only QPlainTextEdit lays out only the blocks appended and scrolls to them only when
-// the view was at the bottom, so a long Test costs no more a ball than a short one and a
-// reader who has scrolled up keeps his place.
+// A read-only QPlainTextEdit lays out only the blocks appended, so a long Test costs no more a
+// ball than a short one. The view follows play while the newest ball is in sight; a reader who
+// has scrolled up keeps his place.
 void CommentaryWindow::refresh()
 {
     std::vector<std::string> lines;
@@ -60,7 +62,36 @@ void CommentaryWindow::refresh()
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i)
         text += "\n" + lines[i];
+    const bool following = newestLineInView();
     m_text->appendPlainText(QString::fromStdString(text));
+    if (following)
+        showNewestLine();
+}
+
+// Opened on a Test under way, the window shows the newest ball: the text is laid out to its
+// size only now, and the place the text edit keeps from before may stop short of the end.
+void CommentaryWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        showNewestLine();
+}
+
+// By the newest line itself rather than the scroll bar's end: the text edit's last step may
+// leave a line's height to spare below, or stop just short of it with the line in sight.
+bool CommentaryWindow::newestLineInView() const
+{
+    if (!m_text->isVisible())
+        return true;
+    QTextCursor end(m_text->document());
+    end.movePosition(QTextCursor::End);
+    return m_text->cursorRect(end).bottom() <= m_text->viewport()->rect().bottom();
+}
+
+void CommentaryWindow::showNewestLine()
+{
+    QScrollBar* bar = m_text->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 } // namespace tavelorn

@@ -22,7 +22,13 @@ public:
 
     QPlainTextEdit* text() const { return m_text; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool newestLineInView() const;
+    void showNewestLine();
+
     const GameState& m_state;
     CommentaryLog m_log;
     QPlainTextEdit* m_text = nullptr;

@@ -1,8 +1,10 @@
 #include "story/storycommands.h"
 
+#include "app/bringup.h"
 #include "app/commandgate.h"
 #include "app/gamestate.h"
 #include "app/savefile.h"
+#include "app/windowplacement.h"
 #include "story/chartswindow.h"
 #include "story/commentarylog.h"
 #include "story/commentarywindow.h"
@@ -14,17 +16,6 @@
 #include <QWidget>
 
 namespace tavelorn {
-
-namespace {
-
-template<typename Window> void bringUp(Window* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
     : QObject(owner), m_state(state), m_owner(owner)
@@ -106,9 +97,9 @@ void StoryCommands::showCommentary()
         m_commentary = new CommentaryWindow(m_state);
         m_commentary->setAttribute(Qt::WA_DeleteOnClose);
         m_commentary->addActions(m_actions);
-        m_commentary->move(m_owner->frameGeometry().topRight() + QPoint(8, 0));
+        placeOnScreen(m_commentary, m_owner->frameGeometry().topRight() + QPoint(8, 0));
     }
-    bringUp(m_commentary.data());
+    bringUp(m_commentary);
 }
 
 void StoryCommands::showCharts()
@@ -117,9 +108,9 @@ void StoryCommands::showCharts()
         m_charts = new ChartsWindow(m_state);
         m_charts->setAttribute(Qt::WA_DeleteOnClose);
         m_charts->addActions(m_actions);
-        m_charts->move(m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+        placeOnScreen(m_charts, m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
     }
-    bringUp(m_charts.data());
+    bringUp(m_charts);
 }
 
 CommentaryWindow* StoryCommands::commentary() const

@@ -129,6 +129,7 @@ private slots:
     void commandsAreOnTheMatchScreenWithTheirShortcuts();
     void contextMenusRunTheirCommands();
     void commentaryFollowsPlayUnlessScrolledUp();
+    void commentaryOpenedMidTestShowsAndFollowsTheNewestBall();
     void chartsShowTheRecordAtKnownPoints();
     void exportsWriteTheFilesAndSayWhenTheyCannot();
 };
@@ -223,6 +224,41 @@ void StoryWindowsTest::commentaryFollowsPlayUnlessScrolledUp()
     screen.quickPlay();
     QApplication::processEvents();
     QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(text->toPlainText() + "\n", QString::fromStdString(commentaryText(screen.state)));
+}
+
+// Opened on a Test well under way, the window shows the newest ball at once and goes on
+// following play, also after the reader has brought the newest ball back into sight himself.
+void StoryWindowsTest::commentaryOpenedMidTestShowsAndFollowsTheNewestBall()
+{
+    Screen screen;
+    screen.click("Command2");
+    for (int i = 0; i < 4; ++i)
+        screen.quickPlay();
+    screen.action("commentary")->trigger();
+    CommentaryWindow* window = screen.window->story()->commentary();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPlainTextEdit* text = window->text();
+    QScrollBar* bar = text->verticalScrollBar();
+    const auto newestBallInSight = [text] {
+        QTextCursor end(text->document());
+        end.movePosition(QTextCursor::End);
+        const QRect line = text->cursorRect(end);
+        return line.top() >= 0 && line.bottom() <= text->viewport()->rect().bottom();
+    };
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(newestBallInSight());
+
+    screen.quickPlay();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(newestBallInSight());
+
+    bar->setValue(bar->minimum());
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(newestBallInSight());
+    screen.quickPlay();
+    QVERIFY(newestBallInSight());
     QCOMPARE(text->toPlainText() + "\n", QString::fromStdString(commentaryText(screen.state)));
 }
 
