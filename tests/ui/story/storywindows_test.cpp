@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <functional>
 #include <memory>
 
 namespace tavelorn::testing {
@@ -130,6 +131,7 @@ private slots:
     void contextMenusRunTheirCommands();
     void commentaryFollowsPlayUnlessScrolledUp();
     void commentaryOpenedMidTestShowsAndFollowsTheNewestBall();
+    void theCommandThatOpensAWindowBringsItBackFromMinimised();
     void chartsShowTheRecordAtKnownPoints();
     void exportsWriteTheFilesAndSayWhenTheyCannot();
 };
@@ -260,6 +262,41 @@ void StoryWindowsTest::commentaryOpenedMidTestShowsAndFollowsTheNewestBall()
     screen.quickPlay();
     QVERIFY(newestBallInSight());
     QCOMPARE(text->toPlainText() + "\n", QString::fromStdString(commentaryText(screen.state)));
+}
+
+// Ctrl+L, Ctrl+G and the End of Test click each bring their window back, restored and active,
+// after the player has minimised it.
+void StoryWindowsTest::theCommandThatOpensAWindowBringsItBackFromMinimised()
+{
+    Screen screen;
+    screen.click("Command2");
+    while (screen.state.match.stage != Stage::TestOver)
+        screen.quickPlay();
+    // Each command, and the window it opens.
+    const std::function<QWidget*()> open[] = {
+        [&screen]() -> QWidget* {
+            screen.action("commentary")->trigger();
+            return screen.window->story()->commentary();
+        },
+        [&screen]() -> QWidget* {
+            screen.action("charts")->trigger();
+            return screen.window->story()->charts();
+        },
+        [&screen]() -> QWidget* {
+            screen.click("Label7");
+            return findTopLevel<ScorecardWindow>().value(0);
+        },
+    };
+    for (const auto& command : open) {
+        QWidget* window = command();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->showMinimized();
+        screen.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window.get()));
+        QCOMPARE(command(), window);
+        QVERIFY2(!window->isMinimized(), qPrintable(window->objectName()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
 }
 
 // The worm ends each innings on its total in the batting side's colour; the Manhattan's columns
