@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "simerrors.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <optional>
@@ -80,7 +82,7 @@ std::string tacticWord(Tactic tactic)
 std::string drawsWords(const SimOptions& options)
 {
     if (!options.drawsFile.empty())
-        return "draws from " + options.drawsFile;
+        return "draws from " + printable(options.drawsFile);
     return "seed " + std::to_string(options.seed.value_or(0));
 }
 

@@ -36,8 +36,10 @@ std::string reportText(const SimOptions& options, const RunSums& sums)
             json["players"] = playersJson(options, sums.players);
         return jsonText(json, 2) + "\n";
     }
-    const std::string text = league ? leagueText(options, sums.table) : seriesText(options, sums.summary);
-    return options.players ? text + playersText(options, sums.players) : text;
+    SimOptions shown = options;
+    shown.teams = options.teams.printable();
+    const std::string text = league ? leagueText(shown, sums.table) : seriesText(shown, sums.summary);
+    return options.players ? text + playersText(shown, sums.players) : text;
 }
 
 } // namespace tavelorn::sim

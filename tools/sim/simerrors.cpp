@@ -1,6 +1,7 @@
 #include "simerrors.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace tavelorn::sim {
 
@@ -68,9 +69,8 @@ std::size_t printableUtf8(std::string_view text)
     return valid && prints ? length : 0;
 }
 
-} // namespace
-
-std::string quote(std::string_view text)
+// The text escaped, cut once it would pass `most` bytes; whether it was cut.
+std::pair<std::string, bool> escaped(std::string_view text, std::size_t most)
 {
     std::string shown;
     std::size_t i = 0;
@@ -79,12 +79,25 @@ std::string quote(std::string_view text)
             = static_cast<unsigned char>(text[i]) >= 0x80 ? printableUtf8(text.substr(i)) : 0;
         const std::string piece
             = length ? std::string(text.substr(i, length)) : escapedByte(static_cast<unsigned char>(text[i]));
-        if (shown.size() + piece.size() > kQuotedMost)
-            return "'" + shown + "'...";
+        if (shown.size() + piece.size() > most)
+            return {shown, true};
         shown += piece;
         i += length ? length : 1;
     }
-    return "'" + shown + "'";
+    return {shown, false};
+}
+
+} // namespace
+
+std::string quote(std::string_view text)
+{
+    const auto [shown, cut] = escaped(text, kQuotedMost);
+    return "'" + shown + (cut ? "'..." : "'");
+}
+
+std::string printable(std::string_view text)
+{
+    return escaped(text, std::string::npos).first;
 }
 
 } // namespace tavelorn::sim

@@ -53,4 +53,8 @@ public:
 // quotes it with this.
 std::string quote(std::string_view text);
 
+// Text from a file or an argument as a report prints it: escaped as quote() escapes it, whole and
+// without the quotes, so that a team's entry or a name can no more colour stdout than stderr.
+std::string printable(std::string_view text);
+
 } // namespace tavelorn::sim

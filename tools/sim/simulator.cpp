@@ -55,6 +55,9 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
         // One Test is the whole of the output, so a chosen seed is told on the side.
         if (!draws)
             err << "seed " << run.seed << "\n";
+        // The card and the story as text or CSV show a team's texts as a text report does.
+        if (options.log != LogFormat::Json)
+            run.teams = options.teams.printable();
         const GameState state = playCardTest(options.team1, options.team2, run);
         return options.mode == Mode::Card ? printedScorecardText(state) : storyLog(state, *options.log);
     }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace tavelorn::sim {
 
@@ -17,6 +18,21 @@ namespace {
 
 constexpr int kMaxAverage = 30000;
 constexpr std::size_t kColumns = 6;
+
+// The longest line a team file may hold: room for the longest entry and name, every character
+// four bytes and quoted, and small enough that a file without line ends is refused at once
+// instead of read whole.
+constexpr std::size_t kLongestTeamLine = 1024;
+
+// What a spreadsheet may write before the header of a file it saves as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// The characters of a text as the scorecard counts them: every byte but a UTF-8 continuation.
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
 
 // The fields of one CSV line; a field in double quotes may hold commas, and "" stands for a
 // quote inside it. Nothing when a quote is left open.
@@ -114,11 +130,13 @@ public:
         }
         std::string text;
         int number = 0;
-        while (std::getline(file, text)) {
+        while (nextLine(file, number + 1, text)) {
             ++number;
             if (text.ends_with('\r'))
                 text.pop_back();
             if (number == 1) {
+                if (text.starts_with(kByteOrderMark))
+                    text.erase(0, kByteOrderMark.size());
                 if (text != kTeamFileHeader)
                     fault(1, std::string("the first line must be the header ") + kTeamFileHeader);
             } else if (!text.empty()) {
@@ -138,6 +156,23 @@ private:
     [[noreturn]] void fault(int line, const std::string& what) const
     {
         throw ArgumentError("team file " + quote(m_path) + " line " + std::to_string(line) + ": " + what);
+    }
+
+    // Line `line` of the file without its line end; false at the end of the file.
+    bool nextLine(std::ifstream& file, int line, std::string& text) const
+    {
+        text.clear();
+        std::streambuf& bytes = *file.rdbuf();
+        for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+            if (c == '\n')
+                return true;
+            if (text.size() == kLongestTeamLine)
+                fault(line,
+                    "the line is longer than " + std::to_string(kLongestTeamLine)
+                        + " bytes, too long for a player: " + quote(text));
+            text += static_cast<char>(c);
+        }
+        return !text.empty();
     }
 
     void readLine(int line, const std::string& text)
@@ -173,7 +208,7 @@ private:
         if (name.empty())
             fault(line, "the name is empty");
         const std::size_t longest = batting ? kMaxBatsmanName : kMaxBowlerName;
-        if (name.size() > longest)
+        if (characters(name) > longest)
             fault(line, "name " + quote(name) + " is longer than " + std::to_string(longest) + " characters");
 
         TeamLines& lines
@@ -207,12 +242,12 @@ private:
         }
         if (listentry.empty())
             fault(line, "the list entry is empty");
-        if (listentry.size() > kMaxListEntry)
+        if (characters(listentry) > kMaxListEntry)
             fault(line,
                 "list entry " + quote(listentry) + " is longer than " + std::to_string(kMaxListEntry)
                     + " characters");
         const std::string label = labelOf(listentry);
-        if (label.empty() || label.size() > kMaxLabel)
+        if (label.empty() || characters(label) > kMaxLabel)
             fault(line,
                 "the label of " + quote(listentry)
                     + " (the entry without its note in parentheses) must be 1 to " + std::to_string(kMaxLabel)

@@ -1,5 +1,7 @@
 #include "teamlist.h"
 
+#include "simerrors.h"
+
 namespace tavelorn::sim {
 
 TeamList::TeamList() : TeamList(std::vector<CustomTeam>{})
@@ -19,6 +21,18 @@ TeamList::TeamList(std::vector<CustomTeam> custom)
             entry.bat[p] = {team.names[p], team.batting[p]};
         entry.bowl = team.bowl;
     }
+}
+
+TeamList TeamList::printable() const
+{
+    std::vector<CustomTeam> shown = *m_custom;
+    for (CustomTeam& team : shown) {
+        team.listentry = sim::printable(team.listentry);
+        team.label = sim::printable(team.label);
+        for (std::string& name : team.names)
+            name = sim::printable(name);
+    }
+    return TeamList(std::move(shown));
 }
 
 } // namespace tavelorn::sim

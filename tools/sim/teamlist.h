@@ -33,6 +33,8 @@ public:
     std::size_t size() const { return m_teams.size(); }
     const StoredTeam& operator[](std::size_t team) const { return m_teams[team]; }
     const std::vector<CustomTeam>& custom() const { return *m_custom; }
+    // The same teams with their texts as a text report prints them (printable()).
+    TeamList printable() const;
 
 private:
     std::shared_ptr<const std::vector<CustomTeam>> m_custom;

@@ -22,7 +22,7 @@ std::string lowered(std::string_view text)
 
 std::string numbered(const TeamList& teams, std::size_t position)
 {
-    char line[80];
+    char line[512];
     std::snprintf(line, sizeof line, "%2zu  %-28s%s", position + 1,
         std::string(teams[position].listentry).c_str(), std::string(teams[position].label).c_str());
     return line;
@@ -34,19 +34,21 @@ std::size_t matchTeam(const TeamList& teams, std::string_view text)
 {
     const std::string shown = quote(text);
 
-    // A number below 100 is a place in the list, leading zeros or not ("004" is 4); a longer one,
-    // such as a year, is read as text.
+    // A number below 100 is a place in the list, leading zeros or not ("004" is 4); a longer one
+    // is a place when the list is that long (a team file's teams), else text, such as a year.
     const bool digits
         = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::string_view significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
-    if (digits && significant.size() <= 2) {
-        std::size_t number = 0;
-        std::from_chars(significant.data(), significant.data() + significant.size(), number);
-        if (number < 1 || number > teams.size())
-            throw ArgumentError("there is no team " + shown + ": the teams are numbered 1 to "
-                + std::to_string(teams.size()));
+    std::size_t number = 0;
+    const bool inList = digits
+        && std::from_chars(significant.data(), significant.data() + significant.size(), number).ec
+            == std::errc{}
+        && number >= 1 && number <= teams.size();
+    if (inList)
         return number - 1;
-    }
+    if (digits && significant.size() <= 2)
+        throw ArgumentError(
+            "there is no team " + shown + ": the teams are numbered 1 to " + std::to_string(teams.size()));
 
     const std::string wanted = lowered(text);
     std::vector<std::size_t> found;
@@ -69,8 +71,9 @@ std::size_t matchTeam(const TeamList& teams, std::string_view text)
     throw ArgumentError("team " + shown + " is ambiguous: it could be " + candidates);
 }
 
-std::string teamListText(const TeamList& teams)
+std::string teamListText(const TeamList& list)
 {
+    const TeamList teams = list.printable();
     std::string text;
     for (std::size_t i = 0; i < teams.size(); ++i)
         text += numbered(teams, i) + "\n";
