@@ -5,6 +5,8 @@
 #include "playersreport.h"
 #include "simerrors.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace tavelorn::sim {
@@ -22,8 +24,6 @@ std::string shardName(std::uint64_t index, std::uint64_t count)
 // Why `other` is not of the run of `first`, or nothing when it is.
 std::optional<std::string> otherRun(const Partial& first, const Partial& other)
 {
-    if (other.engine != first.engine)
-        return "it was played by another engine (fingerprint " + other.engine + ", not " + first.engine + ")";
     for (const auto& [key, value] : first.run.items()) {
         const auto theirs = other.run.find(key);
         if (theirs == other.run.end() || *theirs != value) {
@@ -63,11 +63,17 @@ std::string mergedReport(const std::vector<std::string>& args)
     if (paths.empty())
         throw ArgumentError("merge needs the partial files of a run");
 
+    // Step 1. Every file a partial file of this engine: another may play the same Tests otherwise.
+    const std::string engine = engineFingerprint();
     std::vector<Partial> partials;
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         partials.push_back(readPartial(path));
+        if (partials.back().engine != engine)
+            throw ArgumentError("partial file " + quote(path) + " was played by another engine (fingerprint "
+                + quote(partials.back().engine) + ", not this engine's " + engine + ")");
+    }
 
-    // Step 1. One run: the same parameters and the same engine in every file.
+    // Step 2. One run: the same parameters in every file.
     const Partial& first = partials.front();
     for (std::size_t i = 1; i < partials.size(); ++i) {
         if (const auto why = otherRun(first, partials[i]))
@@ -75,23 +81,24 @@ std::string mergedReport(const std::vector<std::string>& args)
                 "partial file " + quote(paths[i]) + " is not of the run of " + quote(paths[0]) + ": " + *why);
     }
 
-    // Step 2. Every shard once.
+    // Step 3. Every shard once: the files given, not the count they claim, say how much is held.
     const std::uint64_t count = first.options.shard.count;
-    std::vector<std::size_t> fileOf(count, paths.size());
+    std::map<std::uint64_t, std::size_t> fileOf;
     for (std::size_t i = 0; i < partials.size(); ++i) {
         const std::uint64_t index = partials[i].options.shard.index;
-        if (fileOf[index] != paths.size())
-            throw ArgumentError("partial files " + quote(paths[fileOf[index]]) + " and " + quote(paths[i])
+        if (const auto [given, added] = fileOf.emplace(index, i); !added)
+            throw ArgumentError("partial files " + quote(paths[given->second]) + " and " + quote(paths[i])
                 + " are both shard " + shardName(index, count));
-        fileOf[index] = i;
     }
     std::string missing;
-    std::size_t missed = 0;
-    for (std::uint64_t index = 0; index < count; ++index) {
-        if (fileOf[index] != paths.size())
+    const std::uint64_t missed = count - fileOf.size();
+    std::uint64_t named = 0;
+    for (std::uint64_t index = 0; index < count && named < std::min<std::uint64_t>(missed, kShardsNamed);
+         ++index) {
+        if (fileOf.count(index) != 0)
             continue;
-        if (++missed <= kShardsNamed)
-            missing += (missing.empty() ? "" : ", ") + shardName(index, count);
+        missing += (missing.empty() ? "" : ", ") + shardName(index, count);
+        ++named;
     }
     if (missed > kShardsNamed)
         missing += " and " + std::to_string(missed - kShardsNamed) + " more";
@@ -99,7 +106,7 @@ std::string mergedReport(const std::vector<std::string>& args)
         throw ArgumentError("the run is not complete: " + std::string(missed == 1 ? "shard " : "shards ")
             + missing + (missed == 1 ? " is" : " are") + " missing");
 
-    // Step 3. The sums of the whole run, reported as the run on one machine reports them.
+    // Step 4. The sums of the whole run, reported as the run on one machine reports them.
     SimOptions options = first.options;
     options.shard = {};
     options.json = json;
@@ -107,8 +114,12 @@ std::string mergedReport(const std::vector<std::string>& args)
         throw ArgumentError(
             "merge: --csv writes the player tables, and the shards were played without --players");
     RunSums total = first.sums;
-    for (std::size_t i = 1; i < partials.size(); ++i)
+    for (std::size_t i = 1; i < partials.size(); ++i) {
+        if (const auto key = overflowingSum(options, total, partials[i].sums))
+            throw ArgumentError("partial file " + quote(paths[i]) + " is damaged: its " + *key
+                + " overflows added to those of the files before it");
         total.add(partials[i].sums);
+    }
     if (csv)
         writeAtomically(*csv, playersCsv(options, total.players), "CSV file");
     return reportText(options, total);

@@ -16,7 +16,6 @@ namespace tavelorn::sim {
 
 namespace {
 
-constexpr int kMaxAverage = 30000;
 constexpr std::size_t kColumns = 6;
 
 // The longest line a team file may hold: room for the longest entry and name, every character
@@ -26,13 +25,6 @@ constexpr std::size_t kLongestTeamLine = 1024;
 
 // What a spreadsheet may write before the header of a file it saves as UTF-8.
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-
-// The characters of a text as the scorecard counts them: every byte but a UTF-8 continuation.
-std::size_t characters(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-}
 
 // The fields of one CSV line; a field in double quotes may hold commas, and "" stands for a
 // quote inside it. Nothing when a quote is left open.
@@ -77,7 +69,7 @@ std::optional<int> averageIn(const std::string& text)
     int hundredths = std::stoi(whole) * 100;
     if (!decimals.empty())
         hundredths += std::stoi(decimals) * (decimals.size() == 1 ? 10 : 1);
-    if (hundredths > kMaxAverage)
+    if (hundredths > kMaxCustomAverage)
         return std::nullopt;
     return hundredths;
 }

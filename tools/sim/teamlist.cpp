@@ -2,7 +2,15 @@
 
 #include "simerrors.h"
 
+#include <algorithm>
+
 namespace tavelorn::sim {
+
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
 
 TeamList::TeamList() : TeamList(std::vector<CustomTeam>{})
 {

@@ -7,9 +7,17 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavelorn::sim {
+
+// The highest average a team from outside the program may hold, in hundredths: 300.00.
+inline constexpr int kMaxCustomAverage = 30000;
+
+// The characters of a text as the scorecard counts them against kMaxBatsmanName and the rest:
+// every byte but a UTF-8 continuation.
+std::size_t characters(std::string_view text);
 
 // A team from outside the program (a team file, or a partial run's record of one), holding its
 // own texts. Averages are in hundredths, as the stored XIs hold them.
