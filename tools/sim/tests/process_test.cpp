@@ -10,6 +10,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +113,49 @@ TEST(SimProcess, WriteErrorsAreReportedInEveryMode)
     const Ran lostSeed = runProgram({"4", "16", "--card"}, Stream::Captured, Stream::Full);
     EXPECT_EQ(lostSeed.status, 4);
     EXPECT_NE(lostSeed.out.find("1948 Australia"), std::string::npos) << lostSeed.out;
+}
+
+// A file that cannot be written whole (here past the process's file size limit, as on a full
+// disk) leaves the earlier file as it was and nothing beside it: one line and status 4.
+TEST(SimProcess, FailedFileWriteLeavesTheEarlierFileWhole)
+{
+    const std::string folder = ::testing::TempDir() + "sim-process-" + std::to_string(getpid()) + "-files";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string csv = folder + "/players.csv";
+    const std::string partial = folder + "/league.json";
+    for (const std::string& path : {csv, partial})
+        std::ofstream(path) << "earlier\n";
+    const std::vector<std::vector<std::string>> runs{
+        {"--league", "1", "--days", "3", "--seed", "1", "--players", "--csv", csv},
+        {"--league", "1", "--days", "3", "--seed", "1", "--players", "--partial", partial},
+    };
+    for (std::vector<std::string> args : runs) {
+        SCOPED_TRACE(args.back());
+        const std::string errPath = folder + "/err";
+        const std::vector<char*> pointers = argv(args);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+            execv(pointers[0], pointers.data());
+            _exit(127);
+        }
+        int waited = 0;
+        waitpid(pid, &waited, 0);
+        EXPECT_EQ(shellStatus(waited), 4);
+        const std::string kind = args[args.size() - 2] == "--csv" ? "CSV file" : "partial file";
+        EXPECT_EQ(contents(errPath),
+            "tavelorn-sim: cannot write " + kind + " '" + args.back() + "': File too large\n");
+        EXPECT_EQ(contents(args.back()), "earlier\n");
+        std::remove(errPath.c_str());
+    }
+    for (const std::string& path : {csv, partial})
+        std::remove(path.c_str());
+    EXPECT_EQ(rmdir(folder.c_str()), 0) << "a file was left beside the earlier ones";
 }
 
 // Reads what the program writes on its terminal until `done` holds of it or it closes.

@@ -1,5 +1,7 @@
 #include "simerrors.h"
 #include "simrun.h"
+#include "teamfile.h"
+#include "teammatch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -57,10 +59,14 @@ TEST(SimTeamFile, CopiesOfStoredTeamsPlayAsTheStoredTeams)
     expected["sides"][0]["team"] = "1948 Australia (copy)";
     expected["sides"][1]["team"] = "1984 West Indies (copy)";
 
-    // Quoted fields and Windows line ends read as the plain file does.
+    // Quoted fields, Windows line ends and the byte-order mark a spreadsheet writes read as the
+    // plain file does.
     std::vector<std::string> lines = fixtureLines();
     lines[1] = R"x(4,"1948 Australia (copy)",bat,1,"87",AR Morris)x";
-    for (const std::string& file : {fixture("two-teams.csv"), written("crlf.csv", lines, "\r\n")}) {
+    std::vector<std::string> marked = fixtureLines();
+    marked[0] = "\xef\xbb\xbf" + marked[0];
+    for (const std::string& file :
+        {fixture("two-teams.csv"), written("crlf.csv", lines, "\r\n"), written("bom.csv", marked)}) {
         SCOPED_TRACE(file);
         const SimRun copies = simulate(
             {"27", "west indies (copy)", "--team-file", file, "--seed", "5", "--tests", "300", "--json"});
@@ -122,6 +128,13 @@ TEST(SimTeamFile, RefusesEveryFaultNamingItsLine)
             "line 34: list entry '1948 Australia (in Eng)' is already that of stored team 4"},
         {0, "7,1948 Australian Services (in Eng),bat,1,10,X",
             "line 34: list entry '1948 Australian Services (in Eng)' is longer than 26 characters"},
+        {4, australia + "bat,3,72.57,ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ",
+            "line 4: name 'ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ' is longer than 14 characters"},
+        {1, "\xef\xbb\xbf\xef\xbb\xbfteam,list_entry,list,position,average,name",
+            "line 1: the first line must be the header team,list_entry,list,position,average,name"},
+        {3, std::string(2000, ','),
+            "line 3: the line is longer than 1024 bytes, too long for a player: '" + std::string(100, ',')
+                + "'..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -133,9 +146,74 @@ TEST(SimTeamFile, RefusesEveryFaultNamingItsLine)
         std::remove(path.c_str());
     }
 
+    std::string nuls; // as many escaped NULs as a quoted prefix holds
+    for (int i = 0; i < 25; ++i)
+        nuls += "\\x00";
+    EXPECT_EQ(simulate({"--list", "--team-file", "/dev/zero"}).err,
+        "tavelorn-sim: team file '/dev/zero' line 1: the line is longer than 1024 bytes, too long for a "
+        "player: '"
+            + nuls + "'...\n");
+
     const std::string missing = ::testing::TempDir() + "sim-teams-none.csv";
     EXPECT_EQ(simulate({"--list", "--team-file", missing}).err,
         "tavelorn-sim: cannot read team file '" + missing + "': No such file or directory\n");
+}
+
+// A team's texts count as the card shows them, a letter with an accent one character, and reach
+// the text reports escaped as an error line shows them: no terminal escape gets through.
+TEST(SimTeamFile, TextsAreCountedAndShownAsPrinted)
+{
+    const std::string entry = "1948 Ä\x1b[2J (copy)";
+    std::vector<std::string> lines = fixtureLines();
+    for (std::size_t line = 1; line <= 16; ++line)
+        lines[line].replace(lines[line].find("1948 Australia"), 14, "1948 Ä\x1b[2J");
+    lines[1] = "4," + entry + ",bat,1,87,ÄÄÄÄÄÄÄÄÄÄÄÄÄÄ";
+    const std::string path = written("texts.csv", lines);
+    const std::string shown = "1948 Ä\\x1b[2J"; // the label, which the card and the story show
+    const std::vector<std::vector<std::string>> textRuns{
+        {"--list", "--team-file", path},
+        {"27", "28", "--team-file", path, "--tests", "3", "--seed", "1", "--players"},
+        {"--league", "1", "--team-file", path, "--seed", "1"},
+        {"27", "28", "--team-file", path, "--card", "--seed", "1"},
+        {"27", "28", "--team-file", path, "--log", "text", "--seed", "1"},
+    };
+    for (const auto& args : textRuns) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        const SimRun run = simulate(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+    }
+    // JSON holds the texts themselves, escaped as JSON escapes them.
+    const SimRun asJson
+        = simulate({"27", "28", "--team-file", path, "--tests", "3", "--seed", "1", "--json"});
+    ASSERT_EQ(asJson.status, 0) << asJson.err;
+    EXPECT_EQ(json::parse(asJson.out)["sides"][0]["team"], entry);
+    std::remove(path.c_str());
+}
+
+// Past the hundredth team a number is still a place in the list; a number past the last is text.
+TEST(SimTeamFile, TeamsPastTheHundredthArePickedByNumber)
+{
+    std::vector<std::string> lines{kTeamFileHeader};
+    const std::vector<std::string> australia = fixtureLines();
+    for (int team = 27; team <= 101; ++team) {
+        for (std::size_t line = 1; line <= 16; ++line) {
+            const std::string& row = australia[line];
+            lines.push_back(std::to_string(team) + ",Copy " + std::to_string(team)
+                + row.substr(
+                    row.find(",bat,") == std::string::npos ? row.find(",bowl,") : row.find(",bat,")));
+        }
+    }
+    const std::string path = written("many.csv", lines);
+    const TeamList teams(readTeamFile(path, TeamList()));
+    ASSERT_EQ(teams.size(), 101u);
+    const std::vector<std::pair<std::string, std::size_t>> picks{
+        {"101", 100}, {"0100", 99}, {"27", 26}, {"1948", 3}};
+    for (const auto& [text, position] : picks)
+        EXPECT_EQ(matchTeam(teams, text), position) << text;
+    EXPECT_THROW(matchTeam(teams, "102"), ArgumentError);
+    std::remove(path.c_str());
 }
 
 } // namespace
