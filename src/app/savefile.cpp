@@ -2,8 +2,10 @@
 
 #include "app/gamestate.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -15,7 +17,7 @@ QString documentsFolder()
     return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
-QString suggestedFile(const GameState& state, const QString& suffix)
+QString suggestedFile(const GameState& state, const QString& suffix, const QString& tail)
 {
     const auto& sidename = state.sides.sidename;
     QString name = QString::fromStdString(sidename[1] + " vs " + sidename[2]).trimmed();
@@ -23,6 +25,8 @@ QString suggestedFile(const GameState& state, const QString& suffix)
         name.replace(c, '-');
     if (name == "vs")
         name = "Test";
+    if (!tail.isEmpty())
+        name += " " + tail;
     return QDir(documentsFolder()).filePath(name + "." + suffix);
 }
 
@@ -37,28 +41,43 @@ QString askSaveFile(QWidget* parent, const QString& title, const QString& sugges
     return dialog.selectedFiles().constFirst();
 }
 
-QString saveAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write)
+// Unbuffered, because a buffered QSaveFile takes the place of the earlier file on commit()
+// even when its last buffered bytes could not be flushed to a full disk. Each write goes to the
+// disk at once, and a short one is tried again for the rest, so that the system says why it
+// stopped.
+QString saveAtomically(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (!write(file)) {
-        const QString error
-            = file.error() == QFileDevice::NoError ? QString("it could not be written") : file.errorString();
-        file.cancelWriting();
-        return error;
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return why;
+        }
+        written += now;
     }
     if (!file.commit())
         return file.errorString();
     return {};
 }
 
-QString saveAtomically(const QString& fileName, const std::string& contents)
+void tellNotSaved(QWidget* parent, const QString& title, const QString& fileName, const QString& why)
 {
-    return saveAtomically(fileName, [&contents](QIODevice& device) {
-        return device.write(contents.data(), static_cast<qint64>(contents.size()))
-            == static_cast<qint64>(contents.size());
-    });
+    QMessageBox::warning(parent, title,
+        QString("The file could not be saved:\n%1\n%2\nAn earlier file of that name is unchanged.")
+            .arg(QDir::toNativeSeparators(fileName), why));
+}
+
+bool saveFile(QWidget* parent, const QString& title, const QString& fileName, const QByteArray& bytes)
+{
+    const QString why = saveAtomically(fileName, bytes);
+    if (why.isEmpty())
+        return true;
+    tellNotSaved(parent, title, fileName, why);
+    return false;
 }
 
 } // namespace tavelorn

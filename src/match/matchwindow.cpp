@@ -4,6 +4,7 @@
 #include "app/clicklabel.h"
 #include "app/commandgate.h"
 #include "app/design.h"
+#include "app/savefile.h"
 #include "app/valuefield.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/screendialogs.h"
@@ -238,7 +239,7 @@ void MatchWindow::saveTest()
 {
     if (const std::optional<SavedTest> saved
         = savedTest(m_state, m_commands.log(), m_commands.generatorNow()))
-        saveTestAs(this, savedTestText(*saved));
+        saveTestAs(this, savedTestText(*saved), suggestedFile(m_state, kTestFileSuffix));
 }
 
 // Like New Test, opening another Test asks first while this one is in play.

@@ -1,12 +1,11 @@
 #include "savedtest/testfile.h"
 
+#include "app/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace tavelorn {
 
@@ -17,28 +16,7 @@ QString fileFilter()
     return QString("Saved Tests (*.%1)").arg(kTestFileSuffix);
 }
 
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 } // namespace
-
-std::optional<QString> writeTestFile(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
 
 LoadResult readTestFile(const QString& path)
 {
@@ -52,21 +30,10 @@ LoadResult readTestFile(const QString& path)
     return loadTest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool saveTestAs(QWidget* parent, const std::string& text)
+bool saveTestAs(QWidget* parent, const std::string& text, const QString& suggested)
 {
-    QFileDialog dialog(parent, "Save Test", documentsFolder(), fileFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(kTestFileSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> error = writeTestFile(path, text)) {
-        QMessageBox::warning(parent, "Save Test",
-            QString("The Test could not be saved to \"%1\": %2.")
-                .arg(QDir::toNativeSeparators(path), *error));
-        return false;
-    }
-    return true;
+    const QString path = askSaveFile(parent, "Save Test", suggested, fileFilter());
+    return !path.isEmpty() && saveFile(parent, "Save Test", path, QByteArray::fromStdString(text));
 }
 
 std::optional<LoadedTest> openTest(QWidget* parent)

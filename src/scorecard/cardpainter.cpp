@@ -1,8 +1,12 @@
 #include "scorecard/cardpainter.h"
 
+#include "app/savefile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -64,7 +68,7 @@ void paintRows(QPainter& painter, const CardLayout& layout, int first, int count
 }
 
 // One print job on a painter that has begun on `printer`, page after page.
-bool paintJob(QPainter& painter, QPrinter& printer, const CardLines& job)
+bool paintJob(QPainter& painter, QPagedPaintDevice& printer, const CardLines& job)
 {
     const CardLayout layout = layOut(job, fontTextMetrics(painter.font(), &printer), printer.width());
     const QFontMetricsF metrics(painter.font(), &printer);
@@ -92,8 +96,9 @@ std::vector<PrintJob> cardPrintJobs(const std::vector<CardLines>& jobs)
 {
     std::vector<PrintJob> painters;
     for (const CardLines& job : jobs)
-        painters.push_back(
-            [&job](QPainter& painter, QPrinter& printer) { return paintJob(painter, printer, job); });
+        painters.push_back([&job](QPainter& painter, QPagedPaintDevice& printer) {
+            return paintJob(painter, printer, job);
+        });
     return painters;
 }
 
@@ -120,22 +125,20 @@ bool printJobs(const QPrinterInfo& printerInfo, const std::vector<PrintJob>& job
     return true;
 }
 
-bool savePdf(const QString& fileName, const std::vector<PrintJob>& jobs, const QString& title)
+bool drawPdf(QIODevice& device, const std::vector<PrintJob>& jobs, const QString& title)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setDocName(title);
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return false;
     bool painted = true;
     for (std::size_t j = 0; j < jobs.size() && painted; ++j) {
         if (j > 0)
-            painted = printer.newPage();
-        painted = painted && jobs[j](painter, printer);
+            painted = pdf.newPage();
+        painted = painted && jobs[j](painter, pdf);
     }
-    return painter.end() && painted && printer.printerState() != QPrinter::Error;
+    return painter.end() && painted;
 }
 
 void toPrinterOrPdf(QWidget* parent, const QString& what, const std::vector<PrintJob>& jobs,
@@ -149,8 +152,14 @@ void toPrinterOrPdf(QWidget* parent, const QString& what, const std::vector<Prin
     const QString file = choosePdf();
     if (file.isEmpty())
         return;
-    if (!savePdf(file, jobs, title))
-        QMessageBox::warning(parent, "To Printer", "The " + what + " could not be saved as\n" + file);
+    // The document is drawn whole in memory first, so that only a finished one goes to the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (drawPdf(buffer, jobs, title))
+        saveFile(parent, "To Printer", file, bytes);
+    else
+        tellNotSaved(parent, "To Printer", file, "The " + what + " could not be drawn");
 }
 
 } // namespace tavelorn

@@ -6,9 +6,10 @@
 #include <vector>
 
 class QFont;
+class QIODevice;
+class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
-class QPrinter;
 class QPrinterInfo;
 class QString;
 class QWidget;
@@ -23,22 +24,22 @@ TextMetrics fontTextMetrics(const QFont& font, const QPaintDevice* device);
 // short of its right edge; the window, the printer and a test image all draw the card through here.
 void paintCard(QPainter& painter, const CardLines& lines);
 
-// One print job: paints its pages on a painter begun on the printer, asking the printer for
-// each new page; false when a page could not be begun.
-using PrintJob = std::function<bool(QPainter& painter, QPrinter& printer)>;
+// One print job: paints its pages on a painter begun on the printer or the PDF document, asking
+// it for each new page; false when a page could not be begun.
+using PrintJob = std::function<bool(QPainter& painter, QPagedPaintDevice& printer)>;
 
 // "To Printer" of the card and of the charts: the jobs on the default printer when there is one,
-// else into the PDF file that `choosePdf` names (nothing when it names none). A failure is said
-// in a message box over `parent` that names `what` ("scorecard").
+// else into the PDF file that `choosePdf` names (nothing when it names none), written whole or
+// not at all. A failure is said in a message box over `parent` that names `what` ("scorecard").
 void toPrinterOrPdf(QWidget* parent, const QString& what, const std::vector<PrintJob>& jobs,
     const QString& title, bool hasDefaultPrinter, const std::function<QString()>& choosePdf);
 
 // Prints each job as a print job of its own on `printer`; false when one could not be printed.
 bool printJobs(const QPrinterInfo& printer, const std::vector<PrintJob>& jobs, const QString& title);
 
-// The same pages written into one PDF file, each job starting on a new page; false when the
-// file could not be written.
-bool savePdf(const QString& fileName, const std::vector<PrintJob>& jobs, const QString& title);
+// The same pages drawn as one PDF document into `device`, each job starting on a new page;
+// false when a page could not be drawn.
+bool drawPdf(QIODevice& device, const std::vector<PrintJob>& jobs, const QString& title);
 
 // The card's print jobs, in the painter's font from the top of each page and within its width,
 // a new page wherever one is full; `jobs` must outlive them.

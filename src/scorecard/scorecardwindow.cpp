@@ -104,7 +104,7 @@ void ScorecardWindow::toPrinter()
 {
     const std::vector<CardLines> jobs = printedCard(m_state);
     toPrinterOrPdf(this, "scorecard", cardPrintJobs(jobs), matchTitle(), hasDefaultPrinter(),
-        [this] { return choosePdfFile(suggestedFile(m_state, "pdf")); });
+        [this] { return choosePdfFile(suggestedFile(m_state, "pdf", "scorecard")); });
 }
 
 // The printed card without its form feeds, ready to paste into a letter or a message.

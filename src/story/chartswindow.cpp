@@ -8,11 +8,11 @@
 #include "story/chartdata.h"
 #include "story/chartpainter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -126,27 +126,33 @@ QImage ChartsWindow::image(QSize size) const
     return picture;
 }
 
+// The picture is drawn whole in memory first, so that only a finished one goes to the file.
 bool ChartsWindow::saveCharts(const QString& fileName)
 {
-    const bool svg = QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    const QString error = saveAtomically(fileName, [this, svg](QIODevice& device) {
-        if (!svg)
-            return image(kSavedSize).save(&device, "PNG");
-        QSvgGenerator generator;
-        generator.setOutputDevice(&device);
-        generator.setSize(kSavedSize);
-        generator.setViewBox(QRect(QPoint(0, 0), kSavedSize));
-        generator.setTitle(windowTitle());
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        paintCharts(painter, QRectF(QPointF(0, 0), kSavedSize), m_state, manhattanInnings());
-        return painter.end();
-    });
-    if (error.isEmpty())
-        return true;
-    QMessageBox::warning(this, "Save Charts", "The charts could not be saved as\n" + fileName + "\n" + error);
-    return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!drawForFile(buffer, QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0)) {
+        tellNotSaved(this, "Save Charts", fileName, "The charts could not be drawn");
+        return false;
+    }
+    return saveFile(this, "Save Charts", fileName, bytes);
+}
+
+bool ChartsWindow::drawForFile(QIODevice& device, bool svg) const
+{
+    if (!svg)
+        return image(kSavedSize).save(&device, "PNG");
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(kSavedSize);
+    generator.setViewBox(QRect(QPoint(0, 0), kSavedSize));
+    generator.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paintCharts(painter, QRectF(QPointF(0, 0), kSavedSize), m_state, manhattanInnings());
+    return painter.end();
 }
 
 bool ChartsWindow::hasDefaultPrinter() const
@@ -167,7 +173,7 @@ QString ChartsWindow::chooseChartsFile(const QString& suggested)
 // The page in landscape proportions across the top of the sheet.
 void ChartsWindow::toPrinter()
 {
-    const PrintJob job = [this](QPainter& painter, QPrinter& printer) {
+    const PrintJob job = [this](QPainter& painter, QPagedPaintDevice& printer) {
         const double width = printer.width();
         const double height = std::min<double>(printer.height(), width * 0.75);
         paintCharts(painter, QRectF(0, 0, width, height), m_state, manhattanInnings());
@@ -176,7 +182,7 @@ void ChartsWindow::toPrinter()
     const QString title
         = QString::fromStdString(m_state.sides.sidename[1] + " vs " + m_state.sides.sidename[2]);
     toPrinterOrPdf(this, "charts", {job}, title, hasDefaultPrinter(),
-        [this] { return choosePdfFile(suggestedFile(m_state, "pdf")); });
+        [this] { return choosePdfFile(suggestedFile(m_state, "pdf", "charts")); });
 }
 
 void ChartsWindow::saveChartsAs()

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QIODevice;
+
 namespace tavelorn {
 
 struct GameState;
@@ -39,6 +41,8 @@ private:
     void nextInnings();
     void toPrinter();
     void saveChartsAs();
+    // The charts as PNG, or as SVG, written into `device`; false when they could not be drawn.
+    bool drawForFile(QIODevice& device, bool svg) const;
 
     const GameState& m_state;
     int m_chosen = 0; // 0: the innings in play

@@ -12,7 +12,7 @@
 #include "story/deliveriescsv.h"
 
 #include <QAction>
-#include <QMessageBox>
+#include <QByteArray>
 #include <QWidget>
 
 namespace tavelorn {
@@ -145,11 +145,7 @@ bool StoryCommands::saveMatchJson(const QString& fileName)
 
 bool StoryCommands::save(const QString& what, const QString& fileName, const std::string& contents)
 {
-    const QString error = saveAtomically(fileName, contents);
-    if (error.isEmpty())
-        return true;
-    QMessageBox::warning(m_owner, what, "The file could not be saved:\n" + fileName + "\n" + error);
-    return false;
+    return saveFile(m_owner, what, fileName, QByteArray::fromStdString(contents));
 }
 
 } // namespace tavelorn

@@ -5,6 +5,7 @@
 #include "app/design.h"
 #include "app/gamestate.h"
 #include "app/program.h"
+#include "app/savefile.h"
 #include "match/matchwindow.h"
 #include "match/randomsource.h"
 #include "savedtest/testfile.h"
@@ -83,6 +84,8 @@ private slots:
     void openTestOnTheMatchScreenAsksFirst();
     void aBrokenFileIsRefusedAndTheProgramCarriesOn();
     void aWriteThatFailsHalfWayLeavesTheEarlierFileWhole();
+    void fileDialogsStartInDocumentsOrTheHomeFolder_data();
+    void fileDialogsStartInDocumentsOrTheHomeFolder();
 
 private:
     // The program at the match screen of a Test begun by START, bowler 1 opening.
@@ -204,8 +207,8 @@ void SaveTestTest::aWriteThatFailsHalfWayLeavesTheEarlierFileWhole()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("test.tavelorn");
-    const std::string first(300, 'a');
-    QCOMPARE(writeTestFile(path, first), std::nullopt);
+    const QByteArray first(300, 'a');
+    QCOMPARE(saveAtomically(path, first), QString());
 
     rlimit limit{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -213,15 +216,62 @@ void SaveTestTest::aWriteThatFailsHalfWayLeavesTheEarlierFileWhole()
     limit.rlim_cur = 4096;
     const auto wasSignal = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const std::optional<QString> error = writeTestFile(path, std::string(64 * 1024, 'b'));
+    const QString error = saveAtomically(path, QByteArray(64 * 1024, 'b'));
     setrlimit(RLIMIT_FSIZE, &wasLimit);
     std::signal(SIGXFSZ, wasSignal);
 
-    QVERIFY(error.has_value());
+    QVERIFY(!error.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().toStdString(), first);
+    QCOMPARE(file.readAll(), first);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"test.tavelorn"});
+}
+
+void SaveTestTest::fileDialogsStartInDocumentsOrTheHomeFolder_data()
+{
+    QTest::addColumn<bool>("hasDocuments");
+    QTest::newRow("Documents") << true;
+    QTest::newRow("no Documents") << false;
+}
+
+// "Save Test…" offers the Test's own name in Documents, or in the home folder when there is no
+// Documents; "Open Test…" starts in the same folder.
+void SaveTestTest::fileDialogsStartInDocumentsOrTheHomeFolder()
+{
+    QFETCH(bool, hasDocuments);
+    QTemporaryDir home;
+    const QByteArray wasHome = qgetenv("HOME");
+    const QByteArray wasConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    if (hasDocuments)
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+    const QString folder = hasDocuments ? home.filePath("Documents") : home.path();
+
+    GameState state;
+    SeededRandom random(5);
+    Program program(state, random);
+    MatchWindow* match = startedTest(program, state);
+    QVERIFY(match != nullptr);
+    QStringList offered;
+    const auto answer = [&offered] {
+        whenModal<QFileDialog>([&offered](QFileDialog* dialog) {
+            offered << dialog->directory().absolutePath() + " | "
+                    + tavelorn::testing::control<QLineEdit>(dialog, "fileNameEdit")->text();
+            dialog->reject();
+        });
+    };
+    answer();
+    trigger(match, "saveTest");
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    answer();
+    trigger(match, "openTest");
+    qputenv("HOME", wasHome);
+    if (!wasConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", wasConfig);
+
+    const QString name = QString::fromStdString(state.sides.sidename[1] + " vs " + state.sides.sidename[2]);
+    QCOMPARE(offered, QStringList({folder + " | " + name + ".tavelorn", folder + " | "}));
 }
 
 QTEST_MAIN(SaveTestTest)

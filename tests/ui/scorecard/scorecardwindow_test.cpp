@@ -267,7 +267,7 @@ void ScorecardWindowTest::toPrinterSavesBothJobsAsOnePdf()
 
     click(window, "Command2");
     QCOMPARE(window.offered.size(), 1);
-    QVERIFY(window.offered[0].endsWith("/1948 Australia vs 1984 West Indies.pdf"));
+    QVERIFY(window.offered[0].endsWith("/1948 Australia vs 1984 West Indies scorecard.pdf"));
     QCOMPARE(window.showninnings(), 2);
     QVERIFY(window.shownCard() == onScreen);
 
