@@ -1,6 +1,5 @@
 #include "story/commentarylog.h"
 
-#include "match/matchtext.h"
 #include "story/storywords.h"
 
 namespace tavelorn {
@@ -91,17 +90,16 @@ void CommentaryLog::overClosed(
 
 void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::vector<std::string>& lines)
 {
-    const auto& sidename = state.sides.sidename;
     switch (event.kind) {
     case EventKind::InningsBegun:
         if (event.innings == 1)
-            lines.push_back(sidename[1] + " vs " + sidename[2]);
+            lines.push_back(matchWords(state));
         m_figures = {};
         m_figures.inn = event.innings;
         lines.emplace_back();
-        lines.push_back(inningsOrdinal(event.innings) + " innings: " + sidename[event.side]);
+        lines.push_back(inningsOrdinal(event.innings) + " innings: " + sideLabel(state, event.side));
         if (event.followOn)
-            lines.push_back(sidename[event.side] + " follow on");
+            lines.push_back(sideLabel(state, event.side) + " follow on");
         return;
     case EventKind::Weather:
         lines.push_back(std::string(event.cause == WeatherCause::Rain ? "Rain" : "Bad light")
@@ -111,7 +109,7 @@ void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::
         lines.push_back("Stumps, day " + std::to_string(event.day) + ": " + teamScore(state));
         return;
     case EventKind::Declaration:
-        lines.push_back(sidename[event.side] + " declares");
+        lines.push_back(sideLabel(state, event.side) + " declares");
         return;
     case EventKind::InningsClosed: {
         const char* how = "";
@@ -134,7 +132,7 @@ void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::
     }
     case EventKind::Result:
         lines.emplace_back();
-        lines.push_back("Result: " + resultlineText(state));
+        lines.push_back("Result: " + resultWords(state));
         return;
     }
 }
@@ -142,7 +140,7 @@ void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::
 std::string CommentaryLog::teamScore(const GameState& state) const
 {
     const InningsFigures& f = m_figures;
-    return state.sides.sidename[battingSide(state.match, f.inn)] + " " + scoreWords(f.score, f.wickets);
+    return sideLabel(state, battingSide(state.match, f.inn)) + " " + scoreWords(f.score, f.wickets);
 }
 
 std::string commentaryText(const GameState& state)

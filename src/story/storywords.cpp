@@ -21,8 +21,30 @@ std::string scoreWords(int runs, int wickets)
 
 std::string inningsOrdinal(int inn)
 {
-    static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th"};
-    return kOrdinals[inn];
+    return inn <= 2 ? "1st" : "2nd";
+}
+
+std::string sideLabel(const GameState& state, int side)
+{
+    const auto& sidename = state.sides.sidename;
+    if (side == 0 || sidename[1] != sidename[2])
+        return sidename[side];
+    return sidename[side] + " (side " + std::to_string(side) + ")";
+}
+
+std::string matchWords(const GameState& state)
+{
+    return sideLabel(state, 1) + " vs " + sideLabel(state, 2);
+}
+
+// The result line opens with the winner's label, when there is a winner.
+std::string resultWords(const GameState& state)
+{
+    const std::string line = resultlineText(state);
+    const std::string winner = winteamText(state);
+    if (winner.empty())
+        return line;
+    return sideLabel(state, state.match.result.winner) + line.substr(winner.size());
 }
 
 int battingSide(const MatchState& match, int inn)

@@ -30,8 +30,20 @@ std::string outcomeWords(const GameState& state, const DeliveryRecord& ball);
 // An innings' score: "112 for 2", or "324 all out" once ten wickets are down.
 std::string scoreWords(int runs, int wickets);
 
-// "1st" to "4th".
+// "1st" or "2nd": which of its side's innings innings `inn` is, as the scorecard numbers them
+// (innings 1 and 2 are each side's first, 3 and 4 each side's second).
 std::string inningsOrdinal(int inn);
+
+// A side's label; where both sides bear the same label (one team chosen twice) each is told
+// apart by its number: "1984 West Indies (side 1)".
+std::string sideLabel(const GameState& state, int side);
+
+// "1948 Australia vs 1984 West Indies", the sides' labels as above.
+std::string matchWords(const GameState& state);
+
+// The result line ("1984 West Indies wins by 1 Wickets", "DRAW"), its winner named as above;
+// "" until the Test is over.
+std::string resultWords(const GameState& state);
 
 // The side batting in innings `inn`, and the other one; 0 before it is set up.
 int battingSide(const MatchState& match, int inn);

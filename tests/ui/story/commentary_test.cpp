@@ -92,13 +92,40 @@ TEST_F(CommentaryTest, WritesALineForEveryKindOfBallAndEvent)
             {"maiden", "End of over 2: maiden, North 6 for 4; S8 1-1-0-1"},
             {"declaration", "North declares"},
             {"declared", "End of innings: North 210 for 4 declared (7.4 overs)"},
-            {"second innings", "2nd innings: South"},
+            {"second innings", "1st innings: South"},
             {"all out", "End of innings: South 0 all out (1.4 overs)"},
-            {"third innings", "3rd innings: South"},
+            {"third innings", "2nd innings: South"},
             {"follow-on", "South follow on"},
-            {"fourth innings", "4th innings: North"},
+            {"fourth innings", "2nd innings: North"},
             {"target passed", "End of innings: North 12 for 0, target passed (0.2 overs)"},
             {"result", "Result: North wins by 10 Wickets"},
+        });
+}
+
+// One team chosen for both sides: every line that names a side says which it is.
+TEST_F(CommentaryTest, TellsApartTheSidesOfATeamChosenTwice)
+{
+    state.sides.sidename[2] = "North";
+    score(4);
+    bowlOut();
+    rules.closeInnings();
+    score(6);
+    dialogs.answers.push_back(true);
+    rules.declare();
+    bowlOut();
+    rules.closeInnings();
+
+    expectInOrder(state,
+        {
+            {"the Test", "North (side 1) vs North (side 2)"},
+            {"innings heading", "1st innings: North (side 1)"},
+            {"over", "End of over 1: 4 runs, North (side 1) 4 for 5; S7 1-0-4-5"},
+            {"all out", "End of innings: North (side 1) 4 all out (1.5 overs)"},
+            {"second innings", "1st innings: North (side 2)"},
+            {"declaration", "North (side 2) declares"},
+            {"declared", "End of innings: North (side 2) 6 for 0 declared (0.1 overs)"},
+            {"third innings", "2nd innings: North (side 1)"},
+            {"result", "Result: North (side 2) wins by innings and 2 runs"},
         });
 }
 

@@ -129,7 +129,8 @@ void expectOverLinesAgreeWithTheBowling(const GameState& state)
 {
     const MatchState& m = state.match;
     const std::regex overLine(R"(^End of over (\d+): .*; (.+) (\d+)-(\d+)-(\d+)-(\d+)$)");
-    const std::regex heading(R"(^(\d)(st|nd|rd|th) innings: )");
+    // Each innings opens with its heading, in playing order.
+    const std::regex heading(R"(^(1st|2nd) innings: )");
     std::istringstream text(commentaryText(state));
     std::array<std::map<std::string, std::array<int, 4>>, kInnings + 1> last{};
     std::array<int, kInnings + 1> closedOvers{};
@@ -138,7 +139,7 @@ void expectOverLinesAgreeWithTheBowling(const GameState& state)
     std::smatch match;
     while (std::getline(text, line)) {
         if (std::regex_search(line, match, heading))
-            inn = std::stoi(match[1]);
+            ++inn;
         else if (std::regex_match(line, match, overLine)) {
             closedOvers[inn] = std::stoi(match[1]);
             last[inn][match[2]]
@@ -233,6 +234,41 @@ TEST(CricsheetJson, ReadsBackWithTheLayoutsKeys)
             }
         }
         EXPECT_EQ(deliveries, state.match.record.deliveries.size());
+    }
+}
+
+// A team chosen for both sides, and two stored teams of one label: the commentary tells the sides
+// apart by number where their labels are equal, and the JSON where its list entries are.
+TEST(StoryWords, TellSidesApartOnlyWhereTheirNamesAreEqual)
+{
+    const struct {
+        const char* pairing;
+        std::size_t first;
+        std::size_t second;
+        const char* label1;
+        const char* label2;
+        const char* team1;
+        const char* team2;
+    } cases[] = {
+        {"two teams", 3, 15, "1948 Australia", "1984 West Indies", "1948 Australia (in Eng)",
+            "1984 West Indies (Aus)"},
+        {"one team twice", 12, 12, "1979 England (side 1)", "1979 England (side 2)",
+            "1979 England (Ind) (side 1)", "1979 England (Ind) (side 2)"},
+        {"two teams of one label", 20, 25, "1994 West Indies (side 1)", "1994 West Indies (side 2)",
+            "1994 West Indies (Eng)", "1994 West Indies (in Ind)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pairing);
+        const GameState state = automaticTest(c.first, c.second, 5, 16);
+        const std::string text = commentaryText(state);
+        EXPECT_EQ(text.substr(0, text.find('\n')), std::string(c.label1) + " vs " + c.label2);
+        const std::size_t heading1 = text.find(std::string("\n1st innings: ") + c.label1 + "\n");
+        const std::size_t heading2 = text.find(std::string("\n1st innings: ") + c.label2 + "\n");
+        EXPECT_NE(heading1, std::string::npos);
+        EXPECT_NE(heading2, std::string::npos);
+        EXPECT_LT(heading1, heading2);
+        EXPECT_EQ(nlohmann::json::parse(cricsheetJson(state)).at("info").at("teams"),
+            nlohmann::json({c.team1, c.team2}));
     }
 }
 
