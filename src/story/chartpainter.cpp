@@ -4,56 +4,135 @@
 #include "app/palette.h"
 #include "story/storywords.h"
 
-#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <functional>
 
 namespace tavelorn {
 
 namespace {
 
-// The sizes below are given for an area this wide and scale with it.
+// The drawing the sizes below are given for; they scale with the area against it.
 constexpr double kDesignWidth = 800;
+constexpr double kDesignHeight = 600;
+// The smallest text that reads on a screen, in pixels.
+constexpr int kLeastLabelPixels = 9;
+constexpr int kLeastTitlePixels = 11;
 constexpr int kOverTicks = 10;
 constexpr int kWormRunTicks = 8;
 constexpr int kManhattanRunTicks = 5;
 const QColor kWicketColour(200, 0, 0);
 const QColor kGridColour(215, 215, 215);
 
-double unitOf(const QRectF& area)
+QFont fontOf(double pixels, int least)
 {
-    return area.width() / kDesignWidth;
+    QFont font;
+    font.setPixelSize(std::max(least, qRound(pixels)));
+    return font;
 }
 
-// Room on the left for the runs, below for the overs, above for the title.
-QRectF plotIn(const QRectF& area)
+double lineHeight(const QFont& font)
 {
-    const double u = unitOf(area);
-    return area.adjusted(52 * u, 40 * u, -18 * u, -42 * u);
+    return QFontMetricsF(font).height();
 }
 
-void setTextSize(QPainter& painter, double pixels)
+// The ticks' marks, and how far from the axis their numbers begin: never so short that the
+// numbers at the foot of the two axes meet.
+double tickLength(const ChartScale& scale)
 {
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    painter.setFont(font);
+    return std::max(3.0, 5 * scale.unit);
 }
 
-void paintTitle(QPainter& painter, const QRectF& area, const QString& title)
+double tickReach(const ChartScale& scale)
 {
-    const double u = unitOf(area);
-    setTextSize(painter, 15 * u);
+    return tickLength(scale) + std::max(2.0, 3 * scale.unit);
+}
+
+// Room above the plot for the title and the runs axis' name; below it for the overs' numbers
+// and the axis' name.
+double topRoom(const ChartScale& scale)
+{
+    return 10 * scale.unit + lineHeight(scale.title) + 1.5 * lineHeight(scale.label);
+}
+
+double bottomRoom(const ChartScale& scale)
+{
+    return tickReach(scale) + 4 * scale.unit + 2 * lineHeight(scale.label);
+}
+
+double headingHeight(const ChartScale& scale)
+{
+    return 12 * scale.unit + 2 * lineHeight(scale.title);
+}
+
+// The round axis with the most ticks, up to `maxTicks`, whose numbers have room between ticks
+// `length` apart: each takes `room` along the axis, and a gap of `gap` keeps them apart.
+Axis fittedAxis(
+    double most, int maxTicks, double length, double gap, const std::function<double(const Axis&)>& room)
+{
+    for (int ticks = maxTicks; ticks > 1; --ticks) {
+        const Axis axis = roundAxis(most, ticks);
+        if (length * axis.step / axis.top >= room(axis) + gap)
+            return axis;
+    }
+    return roundAxis(most, 1);
+}
+
+// The plot takes what its numbers leave: the runs axis is fitted to the height first, so that
+// the room on the left is as wide as its highest number.
+ChartFrame frameFor(const QRectF& area, const ChartScale& scale, double overs, double runs, int runTicks)
+{
+    const double u = scale.unit;
+    const QFontMetricsF metrics(scale.label);
+    const double top = area.top() + topRoom(scale);
+    const double bottom = area.bottom() - bottomRoom(scale);
+    const Axis y = fittedAxis(
+        runs, runTicks, bottom - top, 0.3 * metrics.height(), [&](const Axis&) { return metrics.height(); });
+    const double left
+        = area.left() + 6 * u + tickReach(scale) + metrics.horizontalAdvance(QString::number(y.top));
+    const double right = area.right() - std::max(18 * u, metrics.horizontalAdvance("0000") / 2);
+    const Axis x = fittedAxis(overs, kOverTicks, right - left, metrics.averageCharWidth(),
+        [&](const Axis& axis) { return metrics.horizontalAdvance(QString::number(axis.top)); });
+    return {QRectF(QPointF(left, top), QPointF(right, bottom)), x, y};
+}
+
+void drawLabel(QPainter& painter, const QRectF& box, Qt::Alignment align, const QString& text)
+{
+    painter.drawText(box, static_cast<int>(align) | Qt::TextDontClip, text);
+}
+
+void paintTitle(QPainter& painter, const QRectF& area, const ChartScale& scale, const QString& title)
+{
+    painter.setFont(scale.title);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top() + 8 * u, area.width(), 24 * u), Qt::AlignCenter, title);
+    drawLabel(painter,
+        QRectF(area.left(), area.top() + 6 * scale.unit, area.width(), lineHeight(scale.title)),
+        Qt::AlignCenter, title);
+}
+
+// The sides on the first line, the result under them.
+void paintHeading(QPainter& painter, const QRectF& area, const ChartScale& scale, const GameState& state)
+{
+    const double line = lineHeight(scale.title);
+    QFont bold = scale.title;
+    bold.setBold(true);
+    painter.setPen(Qt::black);
+    painter.setFont(bold);
+    QRectF row(area.left(), area.top() + 6 * scale.unit, area.width(), line);
+    drawLabel(painter, row, Qt::AlignCenter, QString::fromStdString(matchWords(state)));
+    painter.setFont(scale.title);
+    drawLabel(painter, row.translated(0, line), Qt::AlignCenter, QString::fromStdString(resultWords(state)));
 }
 
 // The grid at every runs tick, the axes, and their round numbers.
-void paintAxes(QPainter& painter, const QRectF& area, const ChartFrame& frame, const QString& runsTitle)
+void paintAxes(QPainter& painter, const QRectF& area, const ChartScale& scale, const ChartFrame& frame)
 {
-    const double u = unitOf(area);
-    setTextSize(painter, 11 * u);
+    const double u = scale.unit;
+    const double line = lineHeight(scale.label);
+    painter.setFont(scale.label);
     painter.setPen(QPen(kGridColour, std::max(1.0, u)));
     for (int runs = frame.y.step; runs <= frame.y.top; runs += frame.y.step)
         painter.drawLine(frame.at(0, runs), frame.at(frame.x.top, runs));
@@ -63,86 +142,104 @@ void paintAxes(QPainter& painter, const QRectF& area, const ChartFrame& frame, c
     painter.drawLine(frame.plot.bottomLeft(), frame.plot.bottomRight());
     for (int runs = 0; runs <= frame.y.top; runs += frame.y.step) {
         const QPointF at = frame.at(0, runs);
-        painter.drawLine(at, at - QPointF(5 * u, 0));
-        painter.drawText(QRectF(area.left(), at.y() - 8 * u, at.x() - area.left() - 8 * u, 16 * u),
-            Qt::AlignRight | Qt::AlignVCenter, QString::number(runs));
+        painter.drawLine(at, at - QPointF(tickLength(scale), 0));
     }
     for (int overs = 0; overs <= frame.x.top; overs += frame.x.step) {
         const QPointF at = frame.at(overs, 0);
-        painter.drawLine(at, at + QPointF(0, 5 * u));
-        painter.drawText(
-            QRectF(at.x() - 30 * u, at.y() + 7 * u, 60 * u, 16 * u), Qt::AlignCenter, QString::number(overs));
+        painter.drawLine(at, at + QPointF(0, tickLength(scale)));
     }
-    painter.drawText(QRectF(frame.plot.left(), frame.plot.bottom() + 22 * u, frame.plot.width(), 16 * u),
+    for (const TickLabel& label : tickLabels(frame, scale))
+        drawLabel(painter, label.box, Qt::AlignCenter, label.text);
+    drawLabel(painter,
+        QRectF(frame.plot.left(), frame.plot.bottom() + tickReach(scale) + line, frame.plot.width(), line),
         Qt::AlignCenter, "overs");
-    painter.drawText(QRectF(area.left(), frame.plot.top() - 22 * u, frame.plot.left() - area.left(), 16 * u),
-        Qt::AlignRight | Qt::AlignVCenter, runsTitle);
+    // The runs axis' name above its highest number, which stands half a line over the plot.
+    drawLabel(painter,
+        QRectF(area.left() + 6 * u, frame.plot.top() - 2 * u - 1.5 * line, frame.plot.width(), line),
+        Qt::AlignLeft | Qt::AlignVCenter, "runs");
 }
 
-void paintFall(QPainter& painter, QPointF at, double u)
+// A wicket's dot: big enough to see in the smallest window.
+double fallRadius(double u)
 {
-    painter.setPen(QPen(Qt::black, std::max(1.0, 0.8 * u)));
-    painter.setBrush(kWicketColour);
-    painter.drawEllipse(at, 3.5 * u, 3.5 * u);
+    return std::max(3.0, 3.5 * u);
+}
+
+void paintFall(QPainter& painter, QPointF at, double u, const QColor& ring, const QColor& fill)
+{
+    painter.setPen(QPen(ring, std::max(1.5, 1.5 * u)));
+    painter.setBrush(fill);
+    painter.drawEllipse(at, fallRadius(u), fallRadius(u));
 }
 
 QString inningsTitle(const GameState& state, int inn)
 {
     return QString::fromStdString(
-        inningsOrdinal(inn) + " innings, " + state.sides.sidename[battingSide(state.match, inn)]);
+        inningsOrdinal(inn) + " innings, " + sideLabel(state, battingSide(state.match, inn)));
 }
 
-void paintWorm(QPainter& painter, const QRectF& area, const GameState& state)
+// A side's second innings is dashed, so that both of its innings can be told apart.
+QPen inningsPen(const WormLine& line, double u)
 {
-    const double u = unitOf(area);
+    QPen pen(sideColour(line.side), std::max(1.0, 2.2 * u), line.innings > 2 ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void paintWorm(QPainter& painter, const QRectF& area, const ChartScale& scale, const GameState& state)
+{
+    const double u = scale.unit;
     const std::vector<WormLine> lines = wormLines(state.match);
-    const ChartFrame frame = wormFrame(area, lines);
-    paintTitle(painter, area, "Worm: runs against overs");
-    paintAxes(painter, area, frame, "runs");
+    const ChartFrame frame = wormFrame(area, scale, lines);
+    paintTitle(painter, area, scale, "Worm: runs against overs");
+    paintAxes(painter, area, scale, frame);
 
     for (const WormLine& line : lines) {
-        // A side's second innings is dashed, so that both of its innings can be told apart.
-        QPen pen(sideColour(line.side), 2.2 * u, line.innings > 2 ? Qt::DashLine : Qt::SolidLine);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
+        painter.setPen(inningsPen(line, u));
         painter.setBrush(Qt::NoBrush);
         QPolygonF polyline;
         for (const WormPoint& point : line.points)
             polyline << frame.at(point.overs, point.runs);
         painter.drawPolyline(polyline);
+    }
+    // The wickets over every line, each in its innings' colour ringed in red.
+    for (const WormLine& line : lines) {
         for (const WormPoint& fall : line.falls)
-            paintFall(painter, frame.at(fall.overs, fall.runs), u);
+            paintFall(painter, frame.at(fall.overs, fall.runs), u, kWicketColour, sideColour(line.side));
     }
 
     // The legend, top left inside the plot: each innings with its total.
-    setTextSize(painter, 11 * u);
-    QPointF row = frame.plot.topLeft() + QPointF(10 * u, 10 * u);
+    painter.setFont(scale.label);
+    const double rowHeight = 1.2 * lineHeight(scale.label);
+    QPointF row = frame.plot.topLeft() + QPointF(10 * u, 6 * u);
     for (const WormLine& line : lines) {
-        QPen pen(sideColour(line.side), 2.2 * u, line.innings > 2 ? Qt::DashLine : Qt::SolidLine);
-        painter.setPen(pen);
-        painter.drawLine(row + QPointF(0, 7 * u), row + QPointF(24 * u, 7 * u));
+        painter.setPen(inningsPen(line, u));
+        painter.drawLine(row + QPointF(0, rowHeight / 2), row + QPointF(24 * u, rowHeight / 2));
         std::string total = scoreWords(line.total, line.wickets);
         if (state.match.innings[line.innings].declared)
             total += " declared";
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(row.x() + 30 * u, row.y(), 400 * u, 14 * u), Qt::AlignLeft | Qt::AlignVCenter,
+        drawLabel(painter, QRectF(row.x() + 30 * u, row.y(), frame.plot.width(), rowHeight),
+            Qt::AlignLeft | Qt::AlignVCenter,
             inningsTitle(state, line.innings) + "  " + QString::fromStdString(total));
-        row += QPointF(0, 16 * u);
+        row += QPointF(0, rowHeight);
     }
 }
 
-void paintManhattan(QPainter& painter, const QRectF& area, const GameState& state, int inn)
+void paintManhattan(
+    QPainter& painter, const QRectF& area, const ChartScale& scale, const GameState& state, int inn)
 {
-    const double u = unitOf(area);
+    const double u = scale.unit;
     const std::vector<OverColumn> columns
         = inn == 0 ? std::vector<OverColumn>() : manhattanColumns(state.match, inn);
-    const ChartFrame frame = manhattanFrame(area, columns);
-    paintTitle(painter, area,
+    const ChartFrame frame = manhattanFrame(area, scale, columns);
+    paintTitle(painter, area, scale,
         inn == 0 ? QString("Manhattan: runs per over")
                  : "Manhattan: runs per over, " + inningsTitle(state, inn));
-    paintAxes(painter, area, frame, "runs");
+    paintAxes(painter, area, scale, frame);
 
     const QColor colour = sideColour(battingSide(state.match, inn));
+    const double r = fallRadius(u);
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const double over = static_cast<double>(k);
         const QRectF column(frame.at(over + 0.15, columns[k].runs), frame.at(over + 0.85, 0));
@@ -151,7 +248,8 @@ void paintManhattan(QPainter& painter, const QRectF& area, const GameState& stat
         painter.drawRect(column);
         // Each wicket of the over is a dot above its column.
         for (int w = 0; w < columns[k].wickets; ++w)
-            paintFall(painter, QPointF(column.center().x(), column.top() - (7 + 9 * w) * u), u);
+            paintFall(painter, QPointF(column.center().x(), column.top() - (2 + 2.6 * w) * r), u, Qt::black,
+                kWicketColour);
     }
 }
 
@@ -160,6 +258,12 @@ void paintManhattan(QPainter& painter, const QRectF& area, const GameState& stat
 QColor sideColour(int side)
 {
     return side == 2 ? palette::kBlue : palette::kOrange;
+}
+
+ChartScale chartScale(const QRectF& area)
+{
+    const double unit = std::min(area.width() / kDesignWidth, area.height() / kDesignHeight);
+    return {unit, fontOf(11 * unit, kLeastLabelPixels), fontOf(15 * unit, kLeastTitlePixels)};
 }
 
 QPointF ChartFrame::at(double xValue, double yValue) const
@@ -177,7 +281,7 @@ QRectF manhattanArea(const QRectF& area)
     return QRectF(area.left(), area.top() + area.height() * 0.55, area.width(), area.height() * 0.45);
 }
 
-ChartFrame wormFrame(const QRectF& area, const std::vector<WormLine>& lines)
+ChartFrame wormFrame(const QRectF& area, const ChartScale& scale, const std::vector<WormLine>& lines)
 {
     double overs = 0;
     int runs = 0;
@@ -185,26 +289,56 @@ ChartFrame wormFrame(const QRectF& area, const std::vector<WormLine>& lines)
         overs = std::max(overs, line.points.back().overs);
         runs = std::max(runs, line.total);
     }
-    return {plotIn(area), roundAxis(overs, kOverTicks), roundAxis(runs, kWormRunTicks)};
+    return frameFor(area, scale, overs, runs, kWormRunTicks);
 }
 
-ChartFrame manhattanFrame(const QRectF& area, const std::vector<OverColumn>& columns)
+ChartFrame manhattanFrame(const QRectF& area, const ChartScale& scale, const std::vector<OverColumn>& columns)
 {
     int runs = 0;
     for (const OverColumn& column : columns)
         runs = std::max(runs, column.runs);
     // Room above the highest column for its wickets.
-    return {plotIn(area), roundAxis(static_cast<double>(columns.size()), kOverTicks),
-        roundAxis(std::max(runs + 2, kBallsPerOver), kManhattanRunTicks)};
+    return frameFor(area, scale, static_cast<double>(columns.size()), std::max(runs + 2, kBallsPerOver),
+        kManhattanRunTicks);
 }
 
-void paintCharts(QPainter& painter, const QRectF& area, const GameState& state, int inn)
+std::vector<TickLabel> tickLabels(const ChartFrame& frame, const ChartScale& scale)
 {
+    const QFontMetricsF metrics(scale.label);
+    const double reach = tickReach(scale);
+    const double height = metrics.height();
+    std::vector<TickLabel> labels;
+    for (int runs = 0; runs <= frame.y.top; runs += frame.y.step) {
+        const QString text = QString::number(runs);
+        const QPointF at = frame.at(0, runs);
+        const double width = metrics.horizontalAdvance(text);
+        labels.push_back({text, QRectF(at.x() - reach - width, at.y() - height / 2, width, height)});
+    }
+    for (int overs = 0; overs <= frame.x.top; overs += frame.x.step) {
+        const QString text = QString::number(overs);
+        const QPointF at = frame.at(overs, 0);
+        const double width = metrics.horizontalAdvance(text);
+        labels.push_back({text, QRectF(at.x() - width / 2, at.y() + reach, width, height)});
+    }
+    return labels;
+}
+
+QRectF chartsArea(const QRectF& area, const ChartScale& scale, ChartHeading heading)
+{
+    return heading == ChartHeading::Shown ? area.adjusted(0, headingHeight(scale), 0, 0) : area;
+}
+
+void paintCharts(QPainter& painter, const QRectF& area, const GameState& state, int inn, ChartHeading heading)
+{
+    const ChartScale scale = chartScale(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
-    paintWorm(painter, wormArea(area), state);
-    paintManhattan(painter, manhattanArea(area), state, inn);
+    if (heading == ChartHeading::Shown)
+        paintHeading(painter, area, scale, state);
+    const QRectF charts = chartsArea(area, scale, heading);
+    paintWorm(painter, wormArea(charts), scale, state);
+    paintManhattan(painter, manhattanArea(charts), scale, state, inn);
     painter.restore();
 }
 

@@ -118,11 +118,11 @@ void ChartsWindow::nextInnings()
     refresh();
 }
 
-QImage ChartsWindow::image(QSize size) const
+QImage ChartsWindow::image(QSize size, ChartHeading heading) const
 {
     QImage picture(size, QImage::Format_RGB32);
     QPainter painter(&picture);
-    paintCharts(painter, QRectF(QPointF(0, 0), size), m_state, manhattanInnings());
+    paintCharts(painter, QRectF(QPointF(0, 0), size), m_state, manhattanInnings(), heading);
     return picture;
 }
 
@@ -142,7 +142,7 @@ bool ChartsWindow::saveCharts(const QString& fileName)
 bool ChartsWindow::drawForFile(QIODevice& device, bool svg) const
 {
     if (!svg)
-        return image(kSavedSize).save(&device, "PNG");
+        return image(kSavedSize, ChartHeading::Shown).save(&device, "PNG");
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(kSavedSize);
@@ -151,7 +151,7 @@ bool ChartsWindow::drawForFile(QIODevice& device, bool svg) const
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    paintCharts(painter, QRectF(QPointF(0, 0), kSavedSize), m_state, manhattanInnings());
+    paintCharts(painter, QRectF(QPointF(0, 0), kSavedSize), m_state, manhattanInnings(), ChartHeading::Shown);
     return painter.end();
 }
 
@@ -176,7 +176,7 @@ void ChartsWindow::toPrinter()
     const PrintJob job = [this](QPainter& painter, QPagedPaintDevice& printer) {
         const double width = printer.width();
         const double height = std::min<double>(printer.height(), width * 0.75);
-        paintCharts(painter, QRectF(0, 0, width, height), m_state, manhattanInnings());
+        paintCharts(painter, QRectF(0, 0, width, height), m_state, manhattanInnings(), ChartHeading::Shown);
         return true;
     };
     const QString title

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story/chartpainter.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -23,8 +25,8 @@ public:
     // The innings the Manhattan shows; 0 before the Test has begun.
     int manhattanInnings() const;
 
-    // The charts as the window paints them, into an image of `size`.
-    QImage image(QSize size) const;
+    // The charts as the window paints them, into an image of `size`; as saved, with the heading.
+    QImage image(QSize size, ChartHeading heading = ChartHeading::Omitted) const;
 
     // Writes the charts to `fileName`, as SVG when it ends in ".svg" and as PNG otherwise;
     // says why in a message box when it cannot.

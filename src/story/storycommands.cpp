@@ -20,6 +20,13 @@ namespace tavelorn {
 StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
     : QObject(owner), m_state(state), m_owner(owner)
 {
+    // A line before each group: the windows after the window's own commands, then the exports.
+    const auto addSeparator = [this] {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        m_actions.append(line);
+    };
+    addSeparator();
     connectCommand(addCommand("commentary", "Commentary", "The whole Test ball by ball",
                        QKeySequence(Qt::CTRL | Qt::Key_L)),
         &QAction::triggered, this, &StoryCommands::showCommentary);
@@ -43,6 +50,7 @@ StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
         {"saveMatchJson", "Save Match JSON…", "The Test in the Cricsheet JSON layout", "Save Match JSON",
             "json", "JSON files (*.json)", &StoryCommands::saveMatchJson},
     };
+    addSeparator();
     for (const auto& e : exports) {
         QAction* action = addCommand(e.name, e.text, e.tip, {});
         m_exports.append(action);

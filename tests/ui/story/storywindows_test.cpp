@@ -36,6 +36,9 @@ namespace {
 // Indies winning by one wicket.
 constexpr std::uint64_t kFourInnings = 16;
 
+// The wickets' colour on the charts.
+const QColor kRed(200, 0, 0);
+
 GameState playedTest(std::uint64_t seed)
 {
     GameState state = storedSides(3, 15, 5);
@@ -133,6 +136,9 @@ private slots:
     void commentaryOpenedMidTestShowsAndFollowsTheNewestBall();
     void theCommandThatOpensAWindowBringsItBackFromMinimised();
     void chartsShowTheRecordAtKnownPoints();
+    void tickNumbersStayApartAndReadableAtAnySize_data();
+    void tickNumbersStayApartAndReadableAtAnySize();
+    void savedChartsAreHeadedWithTheSidesAndTheResult();
     void exportsWriteTheFilesAndSayWhenTheyCannot();
 };
 
@@ -141,12 +147,13 @@ private slots:
 void StoryWindowsTest::commandsAreOnTheMatchScreenWithTheirShortcuts()
 {
     Screen screen;
+    // A separator, shown as "|", between the screen's own commands, the windows and the exports.
     QStringList names;
     for (const QAction* action : screen.window->actions())
-        names << action->objectName();
+        names << (action->isSeparator() ? QString("|") : action->objectName());
     QCOMPARE(names,
-        QStringList({"saveTest", "openTest", "commentary", "charts", "saveCommentary", "saveDeliveries",
-            "saveMatchJson"}));
+        QStringList({"saveTest", "openTest", "|", "commentary", "charts", "|", "saveCommentary",
+            "saveDeliveries", "saveMatchJson"}));
     QCOMPARE(screen.action("commentary")->shortcut(), QKeySequence("Ctrl+L"));
     QCOMPARE(screen.action("charts")->shortcut(), QKeySequence("Ctrl+G"));
     QVERIFY(!screen.action("saveDeliveries")->isEnabled());
@@ -312,17 +319,39 @@ void StoryWindowsTest::chartsShowTheRecordAtKnownPoints()
 
     const std::vector<WormLine> lines = wormLines(state.match);
     QCOMPARE(lines.size(), std::size_t(4));
-    const ChartFrame worm = wormFrame(wormArea(area), lines);
+    const ChartScale scale = chartScale(area);
+    const ChartFrame worm = wormFrame(wormArea(area), scale, lines);
     for (const WormLine& line : lines) {
         const WormPoint& end = line.points.back();
         QCOMPARE(end.runs, state.match.innings[line.innings].inningstotal);
-        QVERIFY2(colourNear(image, worm.at(end.overs * 0.999, end.runs), sideColour(line.side))
-                || colourNear(image, worm.at(end.overs, end.runs), QColor(200, 0, 0)),
-            qPrintable(QString("innings %1").arg(line.innings)));
+        // A dash may leave the line's last ball blank: its last over shows, in the side's colour
+        // or under a wicket's dot, which is filled with it.
+        bool shown = false;
+        for (std::size_t k = line.points.size() - std::min<std::size_t>(6, line.points.size());
+             k < line.points.size(); ++k)
+            shown = shown
+                || colourNear(
+                    image, worm.at(line.points[k].overs, line.points[k].runs), sideColour(line.side));
+        QVERIFY2(shown, qPrintable(QString("innings %1").arg(line.innings)));
+        // Its wickets' dots are its own colour ringed in red; a later innings' dot may cover one.
+        int ringed = 0;
+        for (const WormPoint& fall : line.falls) {
+            const QPointF at = worm.at(fall.overs, fall.runs);
+            const double ring = std::max(3.0, 3.5 * scale.unit);
+            ringed += colourNear(image, at, sideColour(line.side))
+                    && colourNear(image, at + QPointF(ring, 0), kRed)
+                ? 1
+                : 0;
+        }
+        QVERIFY2(line.falls.empty() || ringed * 2 > static_cast<int>(line.falls.size()),
+            qPrintable(QString("innings %1: %2 of %3 dots ringed")
+                           .arg(line.innings)
+                           .arg(ringed)
+                           .arg(line.falls.size())));
     }
 
     const std::vector<OverColumn> columns = manhattanColumns(state.match, 4);
-    const ChartFrame manhattan = manhattanFrame(manhattanArea(area), columns);
+    const ChartFrame manhattan = manhattanFrame(manhattanArea(area), scale, columns);
     const QColor batting = sideColour(state.match.innings[4].side);
     int checked = 0;
     for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -336,13 +365,69 @@ void StoryWindowsTest::chartsShowTheRecordAtKnownPoints()
             QVERIFY(!colourNear(image, manhattan.at(over, columns[k].runs + 0.9) - QPointF(0, 20), batting));
         }
         if (columns[k].wickets > 0) {
-            const double u = area.width() / 800;
-            QVERIFY(colourNear(
-                image, manhattan.at(over, columns[k].runs) - QPointF(0, 7 * u), QColor(200, 0, 0)));
+            QVERIFY(
+                colourNear(image, manhattan.at(over, columns[k].runs) - QPointF(0, 7 * scale.unit), kRed));
             ++checked;
         }
     }
     QVERIFY(checked > 0);
+}
+
+void StoryWindowsTest::tickNumbersStayApartAndReadableAtAnySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest window") << QSize(400, 300);
+    QTest::newRow("wide and short") << QSize(1600, 300);
+    QTest::newRow("wide strip") << QSize(1400, 200);
+    QTest::newRow("tall and narrow") << QSize(400, 1000);
+    QTest::newRow("as saved") << QSize(1200, 900);
+}
+
+// Every tick's number of both charts inside its chart, clear of every other, in text of at
+// least nine pixels, with a few numbers up the runs axis.
+void StoryWindowsTest::tickNumbersStayApartAndReadableAtAnySize()
+{
+    QFETCH(QSize, size);
+    const GameState state = playedTest(kFourInnings);
+    const QRectF area(QPointF(0, 0), size);
+    const ChartScale scale = chartScale(area);
+    QVERIFY(scale.label.pixelSize() >= 9);
+    QVERIFY(scale.label.pixelSize() <= scale.title.pixelSize());
+
+    const struct {
+        const char* chart;
+        QRectF area;
+        ChartFrame frame;
+    } charts[] = {
+        {"worm", wormArea(area), wormFrame(wormArea(area), scale, wormLines(state.match))},
+        {"Manhattan", manhattanArea(area),
+            manhattanFrame(manhattanArea(area), scale, manhattanColumns(state.match, 4))},
+    };
+    for (const auto& chart : charts) {
+        const std::vector<TickLabel> labels = tickLabels(chart.frame, scale);
+        QVERIFY2(chart.frame.y.top / chart.frame.y.step >= 2, chart.chart);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QString what = QString("%1 %2").arg(chart.chart, labels[i].text);
+            QVERIFY2(chart.area.contains(labels[i].box), qPrintable(what));
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(
+                    !labels[i].box.intersects(labels[j].box), qPrintable(what + " meets " + labels[j].text));
+        }
+    }
+}
+
+// On paper and in the files the charts open with the sides and the result.
+void StoryWindowsTest::savedChartsAreHeadedWithTheSidesAndTheResult()
+{
+    const GameState state = playedTest(kFourInnings);
+    ChartsWindow window(state);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("charts.svg");
+    QVERIFY(window.saveCharts(file));
+    const QString svg = fileText(file);
+    QVERIFY(svg.contains(">1948 Australia vs 1984 West Indies<"));
+    QVERIFY(svg.contains(">1984 West Indies wins by 1 Wickets<"));
 }
 
 void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
