@@ -124,7 +124,7 @@ void TeamSelectionWindow::buildSideLabels()
 
     m_teamlist = new QListWidget(this);
     m_teamlist->setObjectName("teamlist");
-    m_teamlist->setToolTip("Double-click a team to choose it (Ctrl+Q: Exit)");
+    m_teamlist->setToolTip("Double-click a team, or press Enter on it, to choose it (Ctrl+Q: Exit)");
     m_teamlist->setGeometry(twipsRect(120, 3120, 3135, 1950));
     m_teamlist->setFont(designFont("MS Sans Serif", 9.75));
     QPalette palette = m_teamlist->palette();
@@ -135,6 +135,12 @@ void TeamSelectionWindow::buildSideLabels()
         m_teamlist->addItem(
             QString::fromUtf8(team.listentry.data(), static_cast<qsizetype>(team.listentry.size())));
     connectCommand(m_teamlist, &QListWidget::itemDoubleClicked, this, &TeamSelectionWindow::chooseTeam);
+    // Enter on the list picks the marked team, as a double-click does, for the keyboard.
+    auto* pick = new QAction(m_teamlist);
+    pick->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    pick->setShortcutContext(Qt::WidgetShortcut);
+    m_teamlist->addAction(pick);
+    connectCommand(pick, &QAction::triggered, this, &TeamSelectionWindow::chooseTeam);
 
     m_selectHint
         = centredLabel(this, "Label3", twipsRect(720, 5520, 1815, 615), "DoubleClick Team to Select");
@@ -206,8 +212,8 @@ void TeamSelectionWindow::buildButtons()
     connectCommand(m_done, &QPushButton::clicked, this, &TeamSelectionWindow::done);
 }
 
-// A double-click on the list puts the selected team on the line-up area as the next side,
-// unless a team is already waiting there or both sides are set.
+// A double-click on the list, or Enter on it, puts the selected team on the line-up area as the
+// next side, unless a team is already waiting there or both sides are set.
 void TeamSelectionWindow::chooseTeam()
 {
     if (m_pickpending == 1)

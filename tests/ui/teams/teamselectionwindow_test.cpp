@@ -53,6 +53,8 @@ private slots:
     void droppingANameSwapsOnlyTwoRowsOfItsColumn();
     void doubleClicksAreIgnoredWhileATeamWaitsAndOnceBothAreSet();
     void theSameTeamMayBeChosenForBothSides();
+    void enterOnTheMarkedTeamPicksItAsADoubleClickDoes_data();
+    void enterOnTheMarkedTeamPicksItAsADoubleClickDoes();
     void doneAsksTheLengthAndSetsTheTacticNormal();
 
 private:
@@ -273,6 +275,44 @@ void TeamSelectionWindowTest::theSameTeamMayBeChosenForBothSides()
     QCOMPARE(sides.sidebowl[1][5], sides.sidebowl[2][1]);
     QCOMPARE(sides.sidebowlavg[2], (std::array<int, 6>{0, 68, 54, 18, 30, 24}));
     QVERIFY(shown("Command3"));
+}
+
+void TeamSelectionWindowTest::enterOnTheMarkedTeamPicksItAsADoubleClickDoes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+// The list reached by Tab, the team marked with the arrows, then Enter: the same line-up as a
+// double-click shows, and, while it waits, Enter on another team changes nothing.
+void TeamSelectionWindowTest::enterOnTheMarkedTeamPicksItAsADoubleClickDoes()
+{
+    QFETCH(int, key);
+    doubleClickTeam(kEngland1979);
+    const QStringList doubleClicked = lineupTexts();
+    m_window.reset();
+    init();
+
+    auto* list = control<QListWidget>("teamlist");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != list; ++tabs)
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int row = 0; row < kEngland1979; ++row)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(text("teamlabel"), "1979 England");
+    QCOMPARE(m_state.sides.sidename[1], "1979 England");
+    QCOMPARE(lineupTexts(), doubleClicked);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(lineupTexts(), doubleClicked);
+    QCOMPARE(m_state.sides.sidename[2], "");
 }
 
 void TeamSelectionWindowTest::doneAsksTheLengthAndSetsTheTacticNormal()
