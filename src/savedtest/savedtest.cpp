@@ -8,13 +8,16 @@
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <set>
 
 namespace tavelorn {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The file is written with its keys in order, and read into objects that find a key at once.
+using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 constexpr std::pair<CommandKind, std::string_view> kCommandWords[] = {
     {CommandKind::Start, "start"},
@@ -33,7 +36,7 @@ constexpr std::pair<Tactic, std::string_view> kTacticWords[] = {
 
 // The format nests four deep (the file, its commands, a command, its answers); anything deeper
 // is no Test, and is refused before it is built.
-constexpr int kMaxDepth = 4;
+constexpr std::size_t kMaxDepth = 4;
 
 template<class Key, std::size_t N>
 std::string_view wordFor(const std::pair<Key, std::string_view> (&words)[N], Key key)
@@ -52,18 +55,18 @@ std::string hex(std::uint64_t word)
     return text;
 }
 
-Json commandJson(const Command& command)
+OrderedJson commandJson(const Command& command)
 {
-    Json json = Json::object();
+    OrderedJson json = OrderedJson::object();
     json["command"] = wordFor(kCommandWords, command.kind);
     if (command.kind == CommandKind::Bowl)
         json["presses"] = command.presses;
     if (command.kind == CommandKind::Tactic)
         json["tactic"] = wordFor(kTacticWords, command.tactic);
     if (!command.answers.empty()) {
-        Json answers = Json::array();
+        OrderedJson answers = OrderedJson::array();
         for (const Answer& answer : command.answers)
-            answers.push_back(answer.bowler != 0 ? Json(answer.bowler) : Json(answer.ok));
+            answers.push_back(answer.bowler != 0 ? OrderedJson(answer.bowler) : OrderedJson(answer.ok));
         json["answers"] = answers;
     }
     return json;
@@ -79,6 +82,31 @@ std::string inQuotes(std::string_view text)
     // Json::dump escapes what a message should not carry raw; a text that is not UTF-8 is
     // shown with its bad bytes replaced.
     return Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+// How a message names the object at `number` (from 1) in the file's list `list`: "side 2", "command 7".
+std::string objectName(std::string_view list, std::size_t number)
+{
+    return (list == "sides" ? "side " : "command ") + std::to_string(number);
+}
+
+// The value when it is a whole number from `least` to `most`; none for a number of any other
+// kind or size, or a value that is no number.
+std::optional<int> wholeNumberOf(const Json& value, int least, int most)
+{
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(most))
+            return std::nullopt;
+        number = static_cast<std::int64_t>(value.get<std::uint64_t>());
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (number < least || number > most)
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 // One JSON object of the file, read key by key; `where` names it in messages.
@@ -112,12 +140,11 @@ public:
 
     int wholeNumber(const char* key, int least, int most) const
     {
-        const Json& value = (*this)[key];
-        if (!value.is_number_integer() || value.get<std::int64_t>() < least
-            || value.get<std::int64_t>() > most)
+        const std::optional<int> number = wholeNumberOf((*this)[key], least, most);
+        if (!number)
             refuse(name(key) + " must be a whole number from " + std::to_string(least) + " to "
                 + std::to_string(most));
-        return value.get<int>();
+        return *number;
     }
 
     const std::string& text(const char* key) const
@@ -146,15 +173,13 @@ template<std::size_t N> std::array<int, N> order(const Object& side, const char*
 {
     const Json& list = side.array(key);
     std::array<int, N> positions{};
-    std::set<std::int64_t> seen;
+    std::set<int> seen;
     bool valid = list.size() == N;
     for (std::size_t i = 0; valid && i < N; ++i) {
-        const Json& value = list[i];
-        valid = value.is_number_integer() && value.get<std::int64_t>() >= 1
-            && value.get<std::int64_t>() <= static_cast<std::int64_t>(N)
-            && seen.insert(value.get<std::int64_t>()).second;
+        const std::optional<int> position = wholeNumberOf(list[i], 1, static_cast<int>(N));
+        valid = position && seen.insert(*position).second;
         if (valid)
-            positions[i] = value.get<int>();
+            positions[i] = *position;
     }
     if (!valid)
         refuse(side.name(key) + " must hold each of 1 to " + std::to_string(N) + " once");
@@ -163,12 +188,13 @@ template<std::size_t N> std::array<int, N> order(const Object& side, const char*
 
 StoredSide storedSideOf(const Json& json, int side)
 {
-    const Object object(json, "side " + std::to_string(side));
+    const std::string where = objectName("sides", static_cast<std::size_t>(side));
+    const Object object(json, where);
     object.allowOnly({"team", "batting", "bowling"});
     const std::string& entry = object.text("team");
     const StoredTeam* team = findStoredTeam(entry);
     if (team == nullptr)
-        refuse("side " + std::to_string(side) + ": " + inQuotes(entry) + " is not a stored team");
+        refuse(where + ": " + inQuotes(entry) + " is not a stored team");
     StoredSide stored;
     stored.team = static_cast<std::size_t>(team - storedTeams().data());
     stored.batting = order<kBatsmen>(object, "batting");
@@ -200,14 +226,14 @@ Answer answerOf(const Json& json, const std::string& where)
 {
     if (json.is_boolean())
         return {0, json.get<bool>()};
-    if (json.is_number_integer() && json.get<std::int64_t>() >= 1 && json.get<std::int64_t>() <= kBowlers)
-        return {json.get<int>(), false};
+    if (const std::optional<int> bowler = wholeNumberOf(json, 1, kBowlers))
+        return {*bowler, false};
     refuse("an answer of " + where + " is neither a bowler (1 to 5) nor true or false");
 }
 
 Command commandOf(const Json& json, std::size_t number)
 {
-    const std::string where = "command " + std::to_string(number);
+    const std::string where = objectName("commands", number);
     const Object object(json, where);
     Command command;
     const std::string& word = object.text("command");
@@ -239,50 +265,136 @@ Command commandOf(const Json& json, std::size_t number)
     return command;
 }
 
-// Refuses nesting deeper than the format's and a key given twice in one object, which a JSON
-// reader would otherwise take silently as its last value.
+// The file's text read into JSON, refusing what a JSON reader would otherwise take silently: a
+// key given twice in one object (it would keep the last value), nesting deeper than the format's
+// (refused before it is built), and a NUL byte (it would take it for the end of the text). A
+// number past what any number read can hold (1e400, 400 digits) is refused naming its key.
+// The JSON is built here rather than by the reader's own callback, which looks through the whole
+// list an object ends in, and so would read a Test in the square of its number of commands.
+class CheckedJson {
+public:
+    explicit CheckedJson(std::size_t size) : m_size(size) {}
+
+    Json& json() { return m_json; }
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Json::number_integer_t value) { return add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return add(value); }
+    bool string(std::string& value) { return add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return add(std::move(value)); }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(std::string& key)
+    {
+        if (m_open.back().json->contains(key))
+            refuse("the key " + inQuotes(key) + " is given twice in one object");
+        m_open.back().key = std::move(key);
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(std::size_t byte, const std::string&, const Json::exception& error)
+    {
+        if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr)
+            refuse(keyOfNumber() + " holds a number far out of range");
+        if (byte > m_size)
+            refuse("it ends before the Test does (cut short after " + std::to_string(m_size) + " bytes)");
+        refuse("it is not JSON (at byte " + std::to_string(byte) + ")");
+    }
+
+private:
+    // An object or list not yet closed, and in an object the key last read.
+    struct Open {
+        Json* json;
+        std::string key;
+    };
+
+    Json& place(Json value)
+    {
+        if (m_open.empty())
+            return m_json = std::move(value);
+        Json& parent = *m_open.back().json;
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return parent[m_open.back().key] = std::move(value);
+    }
+
+    bool add(Json value)
+    {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json value)
+    {
+        if (m_open.size() == kMaxDepth)
+            refuse("it nests deeper than a saved Test does");
+        // Nothing more is put in the parent until this one is closed, so the address holds.
+        m_open.push_back({&place(std::move(value)), {}});
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    // The key of the number being read, with the side or command it belongs to: "\"presses\" in
+    // command 2"; "it" when the number is in no object.
+    std::string keyOfNumber() const
+    {
+        const auto object = std::find_if(
+            m_open.rbegin(), m_open.rend(), [](const Open& open) { return open.json->is_object(); });
+        if (object == m_open.rend())
+            return "it";
+        const auto depth = m_open.rend() - object;
+        if (depth == 1)
+            return inQuotes(object->key) + " in the file";
+        if (depth == 3 && m_open[1].json->is_array()
+            && (m_open[0].key == "sides" || m_open[0].key == "commands"))
+            return inQuotes(object->key) + " in " + objectName(m_open[0].key, m_open[1].json->size());
+        return inQuotes(object->key);
+    }
+
+    std::size_t m_size;
+    Json m_json;
+    std::vector<Open> m_open;
+};
+
 Json parsedJson(std::string_view text)
 {
-    std::vector<std::set<std::string>> keys;
-    const auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (depth > kMaxDepth)
-            refuse("it nests deeper than a saved Test does");
-        if (event == Json::parse_event_t::object_start)
-            keys.emplace_back();
-        else if (event == Json::parse_event_t::object_end)
-            keys.pop_back();
-        else if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second)
-            refuse("the key " + inQuotes(parsed.get<std::string>()) + " is given twice in one object");
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), check);
-    } catch (const Json::parse_error& error) {
-        if (error.byte > text.size())
-            refuse(
-                "it ends before the Test does (cut short after " + std::to_string(text.size()) + " bytes)");
-        refuse("it is not JSON (at byte " + std::to_string(error.byte) + ")");
-    }
+    CheckedJson checked(text.size());
+    Json::sax_parse(text.begin(), text.end(), &checked);
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        refuse("it is not JSON (at byte " + std::to_string(nul + 1) + ")");
+    return std::move(checked.json());
 }
 
 } // namespace
 
 std::string savedTestText(const SavedTest& saved)
 {
-    Json sides = Json::array();
+    OrderedJson sides = OrderedJson::array();
     for (const StoredSide& side : saved.sides)
         sides.push_back({
             {"team", std::string(storedTeams()[side.team].listentry)},
             {"batting", side.batting},
             {"bowling", side.bowling},
         });
-    Json generator = Json::array();
+    OrderedJson generator = OrderedJson::array();
     for (const std::uint64_t word : saved.generator)
         generator.push_back(hex(word));
 
     std::string text = "{\n";
-    const auto field = [&](const char* key, const Json& value) {
-        text += "  " + Json(key).dump() + ": " + value.dump() + ",\n";
+    const auto field = [&](const char* key, const OrderedJson& value) {
+        text += "  " + OrderedJson(key).dump() + ": " + value.dump() + ",\n";
     };
     field("format", kSavedTestFormat);
     field("version", kSavedTestVersion);
@@ -294,7 +406,7 @@ std::string savedTestText(const SavedTest& saved)
     for (std::size_t i = 0; i < saved.commands.size(); ++i)
         text += (i == 0 ? "\n    " : ",\n    ") + commandJson(saved.commands[i]).dump();
     text += "\n  ],\n";
-    text += "  \"digest\": " + Json(saved.digest).dump() + "\n}\n";
+    text += "  \"digest\": " + OrderedJson(saved.digest).dump() + "\n}\n";
     return text;
 }
 

@@ -28,7 +28,8 @@ std::vector<std::string> realSavedTests()
 }
 
 // One random change to a file: bits and bytes changed, cut out, put in or moved, digits changed
-// (which keeps the JSON whole and reaches the checks of the Test itself), or the end cut off.
+// (which keeps the JSON whole and reaches the checks of the Test itself), a number put in place
+// of a digit that no field takes, a NUL byte and more put after the end, or the end cut off.
 void mutate(std::string& text, RandomSource& random)
 {
     const auto at
@@ -37,7 +38,7 @@ void mutate(std::string& text, RandomSource& random)
         text = "{";
         return;
     }
-    switch (drawInt(random, 7)) {
+    switch (drawInt(random, 9)) {
     case 0:
         text[at()] ^= static_cast<char>(1 << drawInt(random, 8));
         break;
@@ -57,6 +58,19 @@ void mutate(std::string& text, RandomSource& random)
         const std::size_t digit = text.find_first_of("0123456789", at());
         if (digit != std::string::npos)
             text[digit] = static_cast<char>('0' + drawInt(random, 10));
+        break;
+    }
+    case 6: {
+        // Out of every range, below zero, and whole but written as a fraction.
+        const std::string numbers[] = {"1e400", std::string(400, '7'), "-1", "2.0"};
+        const std::size_t digit = text.find_first_of("0123456789", at());
+        if (digit != std::string::npos)
+            text.replace(digit, 1, numbers[static_cast<std::size_t>(drawInt(random, 4))]);
+        break;
+    }
+    case 7: {
+        const std::string after = text.substr(at());
+        text += std::string(1, '\0') + after;
         break;
     }
     default:

@@ -146,6 +146,14 @@ std::string withCommands(SavedTest saved, std::vector<Command> commands)
     return savedTestText(saved);
 }
 
+// The file with the first number after `key` written as `number`, as no JSON writer would write it.
+std::string withNumberText(std::string text, const std::string& key, const std::string& number)
+{
+    const std::size_t first = text.find_first_of("-0123456789", text.find("\"" + key + "\":"));
+    text.replace(first, text.find_first_not_of("-0123456789", first) - first, number);
+    return text;
+}
+
 struct BrokenFile {
     const char* what;
     std::function<std::string(const ShortTest&)> file;
@@ -236,6 +244,33 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
                 return withJson(t.text, [](Json& j) { j["commands"][1]["presses"] = 2.5; });
             },
             "\"presses\" in command 2 must be a whole number"},
+        {"presses a whole number written as a fraction",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) { j["commands"][1]["presses"] = 2.0; });
+            },
+            "\"presses\" in command 2 must be a whole number"},
+        {"presses the largest whole number, which is -1 when read as signed",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) { j["commands"][1]["presses"] = UINT64_MAX; });
+            },
+            "\"presses\" in command 2 must be a whole number"},
+        {"an answer below zero",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) { j["commands"][0]["answers"][0] = -1; });
+            },
+            "an answer of command 1 is neither a bowler (1 to 5) nor true or false"},
+        {"presses past every kind of number",
+            [](const ShortTest& t) { return withNumberText(t.text, "presses", "1e400"); },
+            "\"presses\" in command 2 holds a number far out of range"},
+        {"a batting position of 400 digits",
+            [](const ShortTest& t) { return withNumberText(t.text, "batting", std::string(400, '9')); },
+            "\"batting\" in side 1 holds a number far out of range"},
+        {"match length below every kind of number",
+            [](const ShortTest& t) { return withNumberText(t.text, "matchdays", "-1e400"); },
+            "\"matchdays\" in the file holds a number far out of range"},
+        {"a NUL byte and more after the end",
+            [](const ShortTest& t) { return t.text + std::string(1, '\0') + "{\"digest\": 0}"; },
+            "it is not JSON (at byte "},
         {"no such command",
             [](const ShortTest& t) {
                 return withJson(t.text, [](Json& j) { j["commands"][1]["command"] = "appeal"; });

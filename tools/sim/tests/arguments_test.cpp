@@ -174,6 +174,9 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
     const std::string roundsUpExponent = tempFile("rounds-e", "99.999999999999999999e-2\n");
     const std::string one = tempFile("one", "1.000e0\n");
     const std::string latin1 = tempFile("caf\xe9", "x\n");
+    const std::string farOutOfRange
+        = tempFile("far.tavelorn", R"({"format": "tavelorn-test", "version": 1e400})");
+    const std::string afterNul = tempFile("nul.tavelorn", "{\"format\": \"tavelorn-test\"}\0{}"s);
     const std::string hundred7s = "'" + std::string(100, '7') + "'...";
     std::string nuls; // as many escaped NULs as a quoted prefix holds
     for (int i = 0; i < 25; ++i)
@@ -288,6 +291,10 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
             "cannot read saved Test '" + missing + "': No such file or directory"},
         {{"--replay", fixtureDraws, "--card"}, kExitBadSavedTest,
             "saved Test '" + fixtureDraws + "': it is not JSON (at byte 20)"},
+        {{"--replay", farOutOfRange, "--card"}, kExitBadSavedTest,
+            "saved Test '" + farOutOfRange + "': \"version\" in the file holds a number far out of range"},
+        {{"--replay", afterNul, "--card"}, kExitBadSavedTest,
+            "saved Test '" + afterNul + "': it is not JSON (at byte 28)"},
     };
     for (const BadCase& c : cases) {
         std::string shown;
@@ -300,7 +307,7 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         EXPECT_EQ(run.out, "");
     }
     for (const std::string& path : {malformed, outOfRange, shortFile, empty, nul, huge, underflow, roundsUp,
-             roundsUpExponent, one, latin1})
+             roundsUpExponent, one, latin1, farOutOfRange, afterNul})
         std::remove(path.c_str());
 }
 
