@@ -13,12 +13,12 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName("tavelorn");
     QApplication::setApplicationVersion(tavelorn::kVersion);
+    const QString file = tavelorn::readCommandLine(argc, argv);
+    QApplication app(argc, argv);
     // The desktop entry's name, by which a Wayland shell finds the program's icon and name.
     QApplication::setDesktopFileName(tavelorn::kApplicationId);
-    const QString file = tavelorn::readCommandLine(app);
     // Team selection and the match screen replace each other, so for a moment neither may be
     // open; the program ends only on Exit or when a main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
