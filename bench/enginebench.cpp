@@ -1,9 +1,9 @@
 #include "benchsupport.h"
-#include "countingnew.h"
-#include "match/automaticplay.h"
-#include "match/randomsource.h"
-#include "summary.h"
-#include "testrunner.h"
+#include "core/draws/randomsource.h"
+#include "core/match/automaticplay.h"
+#include "reports/summary.h"
+#include "running/countingnew.h"
+#include "running/testrunner.h"
 
 #include <benchmark/benchmark.h>
 

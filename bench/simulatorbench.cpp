@@ -1,5 +1,5 @@
 #include "benchsupport.h"
-#include "series.h"
+#include "running/series.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "match/automaticplay.h"
-#include "match/randomsource.h"
-#include "story/chartpainter.h"
-#include "story/commentarywindow.h"
+#include "core/draws/randomsource.h"
+#include "core/match/automaticplay.h"
+#include "ui/story/chartpainter.h"
+#include "ui/story/commentarywindow.h"
 
 #include <QApplication>
 #include <QImage>

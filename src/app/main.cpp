@@ -1,10 +1,10 @@
 #include "app/commandline.h"
-#include "app/design.h"
-#include "app/gamestate.h"
-#include "app/modalguard.h"
 #include "app/program.h"
-#include "app/programid.h"
-#include "match/randomsource.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "core/game/programid.h"
+#include "ui/guard/modalguard.h"
+#include "ui/look/design.h"
 
 #include <QApplication>
 

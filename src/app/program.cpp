@@ -1,10 +1,10 @@
 #include "app/program.h"
 
-#include "app/commandgate.h"
-#include "dialogs/screendialogs.h"
-#include "match/matchwindow.h"
-#include "savedtest/testfile.h"
-#include "teams/teamselectionwindow.h"
+#include "ui/dialogs/screendialogs.h"
+#include "ui/guard/commandgate.h"
+#include "ui/match/matchwindow.h"
+#include "ui/savedtest/testfile.h"
+#include "ui/teams/teamselectionwindow.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>

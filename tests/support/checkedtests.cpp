@@ -1,10 +1,10 @@
 #include "checkedtests.h"
 
+#include "core/draws/randomsource.h"
+#include "core/match/automaticplay.h"
+#include "core/teams/storedteams.h"
 #include "invariants.h"
-#include "match/automaticplay.h"
-#include "match/randomsource.h"
 #include "recordcheck.h"
-#include "teams/storedteams.h"
 #include "testsides.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gamestate.h"
+#include "core/game/gamestate.h"
 
 #include <string>
 

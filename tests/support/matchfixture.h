@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/matchrules.h"
+#include "core/match/matchrules.h"
 #include "scripteddialogs.h"
 #include "scriptedrandom.h"
 #include "testsides.h"

@@ -1,8 +1,8 @@
 #include "randomplayer.h"
 
-#include "savedtest/recordedmatch.h"
-#include "teams/lineup.h"
-#include "teams/storedteams.h"
+#include "core/savedtest/recordedmatch.h"
+#include "core/teams/lineup.h"
+#include "core/teams/storedteams.h"
 
 #include <array>
 

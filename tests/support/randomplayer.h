@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/gamestate.h"
-#include "match/matchdialogs.h"
-#include "match/randomsource.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "core/match/matchdialogs.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "scripteddialogs.h"
 
-#include "app/gamestate.h"
+#include "core/game/gamestate.h"
 
 namespace tavelorn::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/matchdialogs.h"
+#include "core/match/matchdialogs.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
 #include "scriptedrandom.h"
 
-#include "match/matchrules.h"
+#include "core/match/matchrules.h"
 
 namespace tavelorn::testing {
 

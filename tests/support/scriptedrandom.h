@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/matchstate.h"
-#include "match/randomsource.h"
+#include "core/draws/randomsource.h"
+#include "core/match/matchstate.h"
 
 #include <deque>
 #include <string>

@@ -3,8 +3,8 @@
 #include "gestures.h"
 #include "modalanswer.h"
 
-#include "match/matchwindow.h"
-#include "teams/teamselectionwindow.h"
+#include "ui/match/matchwindow.h"
+#include "ui/teams/teamselectionwindow.h"
 
 #include <QApplication>
 #include <QListWidget>

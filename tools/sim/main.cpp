@@ -1,5 +1,5 @@
-#include "simulator.h"
-#include "testrunner.h"
+#include "running/simulator.h"
+#include "running/testrunner.h"
 
 #include <csignal>
 #include <iostream>

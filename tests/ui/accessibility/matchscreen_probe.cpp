@@ -2,14 +2,14 @@
 // that a screen reader must find on it, one a line, then "ready"; it stays up until ended. A line
 // "bowl" on its input presses BOWL once more.
 
-#include "app/clicklabel.h"
-#include "app/design.h"
-#include "app/gamestate.h"
-#include "match/automaticplay.h"
-#include "match/matchdialogs.h"
-#include "match/matchtext.h"
-#include "match/matchwindow.h"
-#include "match/randomsource.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "core/match/automaticplay.h"
+#include "core/match/matchdialogs.h"
+#include "core/match/matchtext.h"
+#include "ui/look/clicklabel.h"
+#include "ui/look/design.h"
+#include "ui/match/matchwindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "app/design.h"
 #include "controls.h"
-#include "dialogs/aboutbox.h"
-#include "dialogs/choosebowlerdialog.h"
-#include "dialogs/matchlengthdialog.h"
-#include "dialogs/tacticsdialog.h"
-#include "dialogs/weatherdialog.h"
 #include "modalanswer.h"
 #include "support/testsides.h"
+#include "ui/dialogs/aboutbox.h"
+#include "ui/dialogs/choosebowlerdialog.h"
+#include "ui/dialogs/matchlengthdialog.h"
+#include "ui/dialogs/tacticsdialog.h"
+#include "ui/dialogs/weatherdialog.h"
+#include "ui/look/design.h"
 
 #include <QGroupBox>
 #include <QLabel>

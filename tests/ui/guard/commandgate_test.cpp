@@ -3,14 +3,14 @@
 #include "modalanswer.h"
 #include "programwalk.h"
 
-#include "app/design.h"
-#include "app/gamestate.h"
 #include "app/program.h"
-#include "match/matchwindow.h"
-#include "match/randomsource.h"
-#include "scorecard/scorecardwindow.h"
-#include "story/chartswindow.h"
-#include "story/storycommands.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "ui/look/design.h"
+#include "ui/match/matchwindow.h"
+#include "ui/scorecard/scorecardwindow.h"
+#include "ui/story/chartswindow.h"
+#include "ui/story/storycommands.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

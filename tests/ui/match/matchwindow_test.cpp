@@ -1,15 +1,15 @@
-#include "app/clicklabel.h"
-#include "app/design.h"
-#include "app/modalguard.h"
 #include "controls.h"
-#include "dialogs/choosebowlerdialog.h"
-#include "dialogs/tacticsdialog.h"
-#include "dialogs/weatherdialog.h"
-#include "match/matchwindow.h"
 #include "modalanswer.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedrandom.h"
 #include "support/testsides.h"
+#include "ui/dialogs/choosebowlerdialog.h"
+#include "ui/dialogs/tacticsdialog.h"
+#include "ui/dialogs/weatherdialog.h"
+#include "ui/guard/modalguard.h"
+#include "ui/look/clicklabel.h"
+#include "ui/look/design.h"
+#include "ui/match/matchwindow.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "controls.h"
 #include "programwalk.h"
 
-#include "app/design.h"
-#include "app/gamestate.h"
 #include "app/program.h"
-#include "match/randomsource.h"
-#include "scorecard/scorecardwindow.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "ui/look/design.h"
+#include "ui/scorecard/scorecardwindow.h"
 
 #include <QAction>
 #include <QFile>

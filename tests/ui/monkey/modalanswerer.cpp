@@ -1,10 +1,10 @@
 #include "modalanswerer.h"
 
-#include "app/gamestate.h"
-#include "dialogs/matchlengthdialog.h"
-#include "dialogs/tacticsdialog.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
 #include "gestures.h"
-#include "match/randomsource.h"
+#include "ui/dialogs/matchlengthdialog.h"
+#include "ui/dialogs/tacticsdialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

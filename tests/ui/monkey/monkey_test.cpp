@@ -1,5 +1,5 @@
-#include "app/design.h"
 #include "monkeywalk.h"
+#include "ui/look/design.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/gamestate.h"
 #include "app/program.h"
-#include "match/randomsource.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
 #include "modalanswerer.h"
 
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "monkeywalk.h"
 
+#include "core/teams/lineup.h"
+#include "core/teams/storedteams.h"
 #include "gestures.h"
-#include "teams/lineup.h"
-#include "teams/lineuplabel.h"
-#include "teams/storedteams.h"
+#include "ui/teams/lineuplabel.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

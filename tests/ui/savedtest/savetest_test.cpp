@@ -2,13 +2,13 @@
 #include "modalanswer.h"
 #include "programwalk.h"
 
-#include "app/design.h"
-#include "app/gamestate.h"
 #include "app/program.h"
-#include "app/savefile.h"
-#include "match/matchwindow.h"
-#include "match/randomsource.h"
-#include "savedtest/testfile.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "ui/files/savefile.h"
+#include "ui/look/design.h"
+#include "ui/match/matchwindow.h"
+#include "ui/savedtest/testfile.h"
 
 #include <QAction>
 #include <QDir>

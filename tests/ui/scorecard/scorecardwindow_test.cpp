@@ -1,11 +1,11 @@
-#include "app/design.h"
-#include "app/gamestate.h"
-#include "match/automaticplay.h"
-#include "match/randomsource.h"
+#include "core/card/scorecardtext.h"
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+#include "core/match/automaticplay.h"
 #include "modalanswer.h"
-#include "scorecard/cardpainter.h"
-#include "scorecard/scorecardtext.h"
-#include "scorecard/scorecardwindow.h"
+#include "ui/look/design.h"
+#include "ui/scorecard/cardpainter.h"
+#include "ui/scorecard/scorecardwindow.h"
 
 #include <QAction>
 #include <QApplication>

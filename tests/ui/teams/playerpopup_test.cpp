@@ -1,9 +1,9 @@
 #include "modalanswer.h"
 
-#include "app/design.h"
-#include "app/gamestate.h"
-#include "match/automaticplay.h"
-#include "teams/playerpopup.h"
+#include "core/game/gamestate.h"
+#include "core/match/automaticplay.h"
+#include "ui/look/design.h"
+#include "ui/teams/playerpopup.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,11 +2,11 @@
 #include "gestures.h"
 #include "modalanswer.h"
 
-#include "app/design.h"
-#include "app/gamestate.h"
-#include "teams/lineuplabel.h"
-#include "teams/storedteams.h"
-#include "teams/teamselectionwindow.h"
+#include "core/game/gamestate.h"
+#include "core/teams/storedteams.h"
+#include "ui/look/design.h"
+#include "ui/teams/lineuplabel.h"
+#include "ui/teams/teamselectionwindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,9 +1,9 @@
-#include "countingnew.h"
-#include "match/automaticplay.h"
-#include "match/randomsource.h"
-#include "playerstats.h"
-#include "summary.h"
-#include "testresult.h"
+#include "core/draws/randomsource.h"
+#include "core/match/automaticplay.h"
+#include "reports/playerstats.h"
+#include "reports/summary.h"
+#include "running/countingnew.h"
+#include "running/testresult.h"
 
 #include <gtest/gtest.h>
 

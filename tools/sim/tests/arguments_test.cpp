@@ -1,5 +1,5 @@
-#include "simerrors.h"
-#include "simoptions.h"
+#include "options/simerrors.h"
+#include "options/simoptions.h"
 #include "simrun.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "savedtest/recordedmatch.h"
-#include "savedtest/testreplay.h"
-#include "scorecard/scorecardtext.h"
+#include "core/card/scorecardtext.h"
+#include "core/savedtest/recordedmatch.h"
+#include "core/savedtest/testreplay.h"
+#include "core/story/deliveriescsv.h"
 #include "simrun.h"
-#include "story/deliveriescsv.h"
 #include "support/randomplayer.h"
 
 #include <gtest/gtest.h>

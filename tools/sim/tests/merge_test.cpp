@@ -1,6 +1,6 @@
-#include "partial.h"
-#include "shard.h"
-#include "simerrors.h"
+#include "files/partial.h"
+#include "options/shard.h"
+#include "options/simerrors.h"
 #include "simrun.h"
 
 #include <gtest/gtest.h>

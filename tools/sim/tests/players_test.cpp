@@ -1,5 +1,5 @@
-#include "playerstats.h"
-#include "series.h"
+#include "reports/playerstats.h"
+#include "running/series.h"
 #include "simrun.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "running/testrunner.h"
 #include "simrun.h"
-#include "testrunner.h"
 
 #include <gtest/gtest.h>
 

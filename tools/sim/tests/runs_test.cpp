@@ -1,5 +1,5 @@
-#include "league.h"
-#include "series.h"
+#include "running/league.h"
+#include "running/series.h"
 #include "simrun.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "simrun.h"
 
-#include "simulator.h"
+#include "running/simulator.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/matchrecord.h"
+#include "core/match/matchrecord.h"
 
 #include <array>
 #include <cstddef>

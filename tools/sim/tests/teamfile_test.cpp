@@ -1,7 +1,7 @@
-#include "simerrors.h"
+#include "files/teamfile.h"
+#include "options/simerrors.h"
+#include "running/teammatch.h"
 #include "simrun.h"
-#include "teamfile.h"
-#include "teammatch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
-#include "simerrors.h"
-#include "testrunner.h"
+#include "options/simerrors.h"
+#include "running/testrunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/draws/randomsource.h"
+#include "core/game/gamestate.h"
+
+#include <string>
+
+namespace tavelorn {
+
+// A digest of every fact of the Test: the side tables, the match state with the record of every
+// delivery, and the state of the
+// generator, as sixteen hexadecimal digits. Two Tests that differ in any figure differ in it.
+// The player popup's request is left out: it belongs to the popup, not to the Test.
+std::string stateDigest(const GameState& state, const SeededRandom::State& generator);
+
+} // namespace tavelorn

@@ -1,0 +1,159 @@
+#include "ui/story/storycommands.h"
+
+#include "core/game/gamestate.h"
+#include "core/story/commentarylog.h"
+#include "core/story/cricsheetjson.h"
+#include "core/story/deliveriescsv.h"
+#include "ui/files/savefile.h"
+#include "ui/guard/commandgate.h"
+#include "ui/look/bringup.h"
+#include "ui/look/windowplacement.h"
+#include "ui/story/chartswindow.h"
+#include "ui/story/commentarywindow.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QWidget>
+
+namespace tavelorn {
+
+StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
+    : QObject(owner), m_state(state), m_owner(owner)
+{
+    // A line before each group: the windows after the window's own commands, then the exports.
+    const auto addSeparator = [this] {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        m_actions.append(line);
+    };
+    addSeparator();
+    connectCommand(addCommand("commentary", "Commentary", "The whole Test ball by ball",
+                       QKeySequence(Qt::CTRL | Qt::Key_L)),
+        &QAction::triggered, this, &StoryCommands::showCommentary);
+    connectCommand(addCommand("charts", "Charts", "The worm and the Manhattan of the Test",
+                       QKeySequence(Qt::CTRL | Qt::Key_G)),
+        &QAction::triggered, this, &StoryCommands::showCharts);
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        const char* title;
+        const char* suffix;
+        const char* filter;
+        bool (StoryCommands::*save)(const QString&);
+    } exports[] = {
+        {"saveCommentary", "Save Commentary…", "The commentary as plain text", "Save Commentary", "txt",
+            "Text files (*.txt)", &StoryCommands::saveCommentary},
+        {"saveDeliveries", "Save Deliveries…", "Every delivery as a row of a CSV file", "Save Deliveries",
+            "csv", "CSV files (*.csv)", &StoryCommands::saveDeliveries},
+        {"saveMatchJson", "Save Match JSON…", "The Test in the Cricsheet JSON layout", "Save Match JSON",
+            "json", "JSON files (*.json)", &StoryCommands::saveMatchJson},
+    };
+    addSeparator();
+    for (const auto& e : exports) {
+        QAction* action = addCommand(e.name, e.text, e.tip, {});
+        m_exports.append(action);
+        connectCommand(action, &QAction::triggered, this, [this, e] {
+            const QString file = chooseFile(e.title, suggestedFile(m_state, e.suffix), e.filter);
+            if (!file.isEmpty())
+                (this->*e.save)(file);
+        });
+    }
+    refresh();
+}
+
+// The windows go with the match screen, as the scorecard does.
+StoryCommands::~StoryCommands()
+{
+    closeWindows();
+}
+
+void StoryCommands::closeWindows()
+{
+    delete m_commentary;
+    delete m_charts;
+}
+
+QAction* StoryCommands::addCommand(
+    const QString& name, const QString& text, const QString& tip, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(
+        shortcut.isEmpty() ? tip : tip + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+    m_actions.append(action);
+    return action;
+}
+
+void StoryCommands::refresh()
+{
+    if (m_commentary)
+        m_commentary->refresh();
+    if (m_charts)
+        m_charts->refresh();
+    const bool begun = !m_state.match.record.events.empty();
+    for (QAction* action : m_exports)
+        action->setEnabled(begun);
+}
+
+void StoryCommands::showCommentary()
+{
+    if (!m_commentary) {
+        m_commentary = new CommentaryWindow(m_state);
+        m_commentary->setAttribute(Qt::WA_DeleteOnClose);
+        m_commentary->addActions(m_actions);
+        placeOnScreen(m_commentary, m_owner->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    bringUp(m_commentary);
+}
+
+void StoryCommands::showCharts()
+{
+    if (!m_charts) {
+        m_charts = new ChartsWindow(m_state);
+        m_charts->setAttribute(Qt::WA_DeleteOnClose);
+        m_charts->addActions(m_actions);
+        placeOnScreen(m_charts, m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+    }
+    bringUp(m_charts);
+}
+
+CommentaryWindow* StoryCommands::commentary() const
+{
+    return m_commentary;
+}
+
+ChartsWindow* StoryCommands::charts() const
+{
+    return m_charts;
+}
+
+QString StoryCommands::chooseFile(const QString& title, const QString& suggested, const QString& filter)
+{
+    return askSaveFile(m_owner, title, suggested, filter);
+}
+
+bool StoryCommands::saveCommentary(const QString& fileName)
+{
+    return save("Save Commentary", fileName, commentaryText(m_state));
+}
+
+bool StoryCommands::saveDeliveries(const QString& fileName)
+{
+    return save("Save Deliveries", fileName, deliveriesCsv(m_state));
+}
+
+bool StoryCommands::saveMatchJson(const QString& fileName)
+{
+    return save("Save Match JSON", fileName, cricsheetJson(m_state));
+}
+
+bool StoryCommands::save(const QString& what, const QString& fileName, const std::string& contents)
+{
+    return saveFile(m_owner, what, fileName, QByteArray::fromStdString(contents));
+}
+
+} // namespace tavelorn

@@ -1,0 +1,46 @@
+#include "options/teamlist.h"
+
+#include "options/simerrors.h"
+
+#include <algorithm>
+
+namespace tavelorn::sim {
+
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+TeamList::TeamList() : TeamList(std::vector<CustomTeam>{})
+{
+}
+
+TeamList::TeamList(std::vector<CustomTeam> custom)
+    : m_custom(std::make_shared<const std::vector<CustomTeam>>(std::move(custom)))
+{
+    const auto stored = storedTeams();
+    m_teams.assign(stored.begin(), stored.end());
+    for (const CustomTeam& team : *m_custom) {
+        StoredTeam& entry = m_teams.emplace_back();
+        entry.listentry = team.listentry;
+        entry.label = team.label;
+        for (std::size_t p = 0; p < team.names.size(); ++p)
+            entry.bat[p] = {team.names[p], team.batting[p]};
+        entry.bowl = team.bowl;
+    }
+}
+
+TeamList TeamList::printable() const
+{
+    std::vector<CustomTeam> shown = *m_custom;
+    for (CustomTeam& team : shown) {
+        team.listentry = sim::printable(team.listentry);
+        team.label = sim::printable(team.label);
+        for (std::string& name : team.names)
+            name = sim::printable(name);
+    }
+    return TeamList(std::move(shown));
+}
+
+} // namespace tavelorn::sim

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game/gamestate.h"
+#include "options/simoptions.h"
+
+#include <string>
+
+namespace tavelorn::sim {
+
+// The story of the Test in `state` as the game's exports write it: the commentary, the
+// deliveries as CSV, or the match as JSON.
+std::string storyLog(const GameState& state, LogFormat format);
+
+} // namespace tavelorn::sim
