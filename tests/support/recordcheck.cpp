@@ -6,16 +6,6 @@ namespace tavelorn::testing {
 
 namespace {
 
-bool isWicket(Outcome outcome)
-{
-    return outcome == Outcome::Bowled || outcome == Outcome::Lbw || outcome == Outcome::Caught;
-}
-
-bool isExtra(Outcome outcome)
-{
-    return outcome == Outcome::LegBye || outcome == Outcome::NoBall;
-}
-
 // The figures of one innings as the record gives them.
 struct Tally {
     int deliveries = 0;

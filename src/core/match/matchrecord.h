@@ -30,6 +30,18 @@ enum class Outcome : std::uint8_t {
     Caught
 };
 
+// A leg bye or a no-ball: its run is nobody's.
+constexpr bool isExtra(Outcome outcome)
+{
+    return outcome == Outcome::LegBye || outcome == Outcome::NoBall;
+}
+
+// Bowled, lbw or caught.
+constexpr bool isWicket(Outcome outcome)
+{
+    return outcome == Outcome::Bowled || outcome == Outcome::Lbw || outcome == Outcome::Caught;
+}
+
 enum class WeatherCause { Rain, BadLight };
 
 // The stage of the Test; which controls the match screen shows follows from it.

@@ -11,10 +11,10 @@ namespace tavelorn {
 // "NO LIMIT": a match length no Test can reach.
 inline constexpr int kNoLimitDays = 99;
 
-// The side that is not `side` (1 or 2).
+// The side that is not `side`; the sides are numbered 1 to kSides.
 constexpr int otherSide(int side)
 {
-    return 3 - side;
+    return kSides + 1 - side;
 }
 
 // A batsman's mark on the card: not yet in, in ("BAT", white) or out ("OUT", black).
@@ -138,5 +138,17 @@ struct MatchState {
     bool timeUp() const { return daynbr > matchdays; }
     bool operator==(const MatchState&) const = default;
 };
+
+// The side batting in innings `inn`, and the side in the field; 0 before the innings is set up.
+inline int battingSide(const MatchState& match, int inn)
+{
+    return match.innings[inn].side;
+}
+
+inline int fieldingSide(const MatchState& match, int inn)
+{
+    const int side = battingSide(match, inn);
+    return side == 0 ? 0 : otherSide(side);
+}
 
 } // namespace tavelorn

@@ -4,12 +4,6 @@ namespace tavelorn {
 
 namespace {
 
-int fieldingSide(const MatchState& match, int inn)
-{
-    const int side = match.innings[inn].side;
-    return side == 0 ? 0 : otherSide(side);
-}
-
 // The Test is over and one side has won it.
 bool decided(const MatchState& match)
 {
@@ -33,32 +27,9 @@ std::string batstatText(BatStat stat)
 
 std::string outcomeWord(Outcome outcome)
 {
-    switch (outcome) {
-    case Outcome::None:
-    case Outcome::Caught:
+    if (outcome == Outcome::None)
         return {};
-    case Outcome::NoRuns:
-        return "no runs";
-    case Outcome::Single:
-        return "single";
-    case Outcome::Double:
-        return "double";
-    case Outcome::Three:
-        return "three";
-    case Outcome::Four:
-        return "four";
-    case Outcome::Six:
-        return "six";
-    case Outcome::LegBye:
-        return "leg bye";
-    case Outcome::NoBall:
-        return "no ball";
-    case Outcome::Bowled:
-        return "BOWLED";
-    case Outcome::Lbw:
-        return "LBW";
-    }
-    return {};
+    return std::string(kOutcomeNames[static_cast<std::size_t>(outcome) - 1].said);
 }
 
 std::string outcomeText(const GameState& state)

@@ -2,9 +2,48 @@
 
 #include "core/game/gamestate.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tavelorn {
+
+// What each outcome of a delivery is called: the word the commentary line says after the
+// batsman's name ("" for a catch, whose line names the catcher), the name a count of it goes by,
+// and that name as a key.
+struct OutcomeNames {
+    Outcome outcome;
+    std::string_view said;
+    std::string_view counted;
+    std::string_view key;
+};
+
+// Every outcome but None, in the order of Outcome.
+// clang-format off
+inline constexpr OutcomeNames kOutcomeNames[] = {
+    {Outcome::NoRuns, "no runs", "no runs", "noRuns"},
+    {Outcome::Single, "single",  "single",  "single"},
+    {Outcome::Double, "double",  "double",  "double"},
+    {Outcome::Three,  "three",   "three",   "three"},
+    {Outcome::Four,   "four",    "four",    "four"},
+    {Outcome::Six,    "six",     "six",     "six"},
+    {Outcome::LegBye, "leg bye", "leg bye", "legBye"},
+    {Outcome::NoBall, "no ball", "no-ball", "noBall"},
+    {Outcome::Bowled, "BOWLED",  "bowled",  "bowled"},
+    {Outcome::Lbw,    "LBW",     "lbw",     "lbw"},
+    {Outcome::Caught, "",        "caught",  "caught"},
+};
+// clang-format on
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kOutcomeNames); ++i) {
+            if (static_cast<std::size_t>(kOutcomeNames[i].outcome) != i + 1)
+                return false;
+        }
+        return std::size(kOutcomeNames) == static_cast<std::size_t>(Outcome::Caught);
+    }(),
+    "one row for each outcome but None, in the order of Outcome");
 
 // The words the screen and the scorecard show for what the rules hold as numbers.
 

@@ -1,21 +1,9 @@
 #include "core/story/deliveriescsv.h"
 
+#include "core/story/csvfield.h"
 #include "core/story/storywords.h"
 
 namespace tavelorn {
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
 
 std::string deliveriesCsv(const GameState& state)
 {

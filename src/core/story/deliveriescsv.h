@@ -14,8 +14,4 @@ struct GameState;
 // ball).
 std::string deliveriesCsv(const GameState& state);
 
-// A CSV field: as it is, or in double quotes with its quotes doubled when it holds a comma, a
-// quote or a line break.
-std::string csvField(const std::string& text);
-
 } // namespace tavelorn

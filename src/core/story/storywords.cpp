@@ -4,16 +4,6 @@
 
 namespace tavelorn {
 
-bool isExtra(Outcome outcome)
-{
-    return outcome == Outcome::LegBye || outcome == Outcome::NoBall;
-}
-
-bool isWicket(Outcome outcome)
-{
-    return outcome == Outcome::Bowled || outcome == Outcome::Lbw || outcome == Outcome::Caught;
-}
-
 std::string scoreWords(int runs, int wickets)
 {
     return std::to_string(runs) + (wickets == kWickets ? " all out" : " for " + std::to_string(wickets));
@@ -45,17 +35,6 @@ std::string resultWords(const GameState& state)
     if (winner.empty())
         return line;
     return sideLabel(state, state.match.result.winner) + line.substr(winner.size());
-}
-
-int battingSide(const MatchState& match, int inn)
-{
-    return match.innings[inn].side;
-}
-
-int fieldingSide(const MatchState& match, int inn)
-{
-    const int side = battingSide(match, inn);
-    return side == 0 ? 0 : kSides + 1 - side;
 }
 
 const std::string& bowlerName(const GameState& state, const DeliveryRecord& ball)

@@ -10,9 +10,6 @@ namespace tavelorn {
 // bowled.
 enum class WicketKind { None, Bowled, Lbw, Caught, CaughtAndBowled };
 
-bool isExtra(Outcome outcome);  // a leg bye or a no-ball: its run is nobody's
-bool isWicket(Outcome outcome); // bowled, lbw or caught
-
 // The players of a recorded delivery, named from the side tables: the batsmen from the side
 // batting in its innings, the bowler and the catcher from the side in the field.
 const std::string& bowlerName(const GameState& state, const DeliveryRecord& ball);
@@ -44,9 +41,5 @@ std::string matchWords(const GameState& state);
 // The result line ("1984 West Indies wins by 1 Wickets", "DRAW"), its winner named as above;
 // "" until the Test is over.
 std::string resultWords(const GameState& state);
-
-// The side batting in innings `inn`, and the other one; 0 before it is set up.
-int battingSide(const MatchState& match, int inn);
-int fieldingSide(const MatchState& match, int inn);
 
 } // namespace tavelorn

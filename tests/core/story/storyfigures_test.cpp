@@ -3,6 +3,7 @@
 #include "core/story/chartdata.h"
 #include "core/story/commentarylog.h"
 #include "core/story/cricsheetjson.h"
+#include "core/story/csvfield.h"
 #include "core/story/deliveriescsv.h"
 #include "core/teams/storedteams.h"
 
@@ -115,7 +116,7 @@ void expectCsvAddsUpToTheCard(const GameState& state)
             EXPECT_EQ(found == s.batter.end() ? 0 : found->second, card.cardbatruns[p]) << "batsman " << p;
         }
         for (int k = 1; k <= kBowlers; ++k) {
-            const std::string& name = state.sides.sidebowl[3 - card.side][k];
+            const std::string& name = state.sides.sidebowl[otherSide(card.side)][k];
             EXPECT_EQ(s.bowlerRuns.count(name) ? s.bowlerRuns.at(name) : 0, card.cardbowlruns[k]) << name;
             EXPECT_EQ(s.bowlerWickets.count(name) ? s.bowlerWickets.at(name) : 0, card.cardwickets[k])
                 << name;
@@ -156,7 +157,7 @@ void expectOverLinesAgreeWithTheBowling(const GameState& state)
             if (ball.innings == i && ball.overs >= closedOvers[i])
                 unfinished.insert(ball.bowler);
         for (int k = 1; k <= kBowlers; ++k) {
-            const std::string& name = state.sides.sidebowl[3 - card.side][k];
+            const std::string& name = state.sides.sidebowl[otherSide(card.side)][k];
             const auto found = last[i].find(name);
             const std::array<int, 4> figures = found == last[i].end() ? std::array<int, 4>{} : found->second;
             SCOPED_TRACE("innings " + std::to_string(i) + ", " + name);
@@ -272,7 +273,7 @@ TEST(StoryWords, TellSidesApartOnlyWhereTheirNamesAreEqual)
     }
 }
 
-TEST(DeliveriesCsv, QuotesOnlyTheFieldsThatNeedIt)
+TEST(CsvField, QuotesOnlyTheFieldsThatNeedIt)
 {
     const struct {
         const char* field;
@@ -284,6 +285,7 @@ TEST(DeliveriesCsv, QuotesOnlyTheFieldsThatNeedIt)
         {"Smith, J", "\"Smith, J\""},
         {"J \"Jack\" Hobbs", "\"J \"\"Jack\"\" Hobbs\""},
         {"two\nlines", "\"two\nlines\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(csvField(c.field), c.written) << c.field;

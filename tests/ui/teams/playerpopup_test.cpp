@@ -60,7 +60,7 @@ void PlayerPopupTest::showsTheWholeAverageOfThePlayerAsked()
 
     GameState state = twoSides();
     state.match.batside = batside;
-    state.match.bowlside = batside == 0 ? 0 : 3 - batside;
+    state.match.bowlside = batside == 0 ? 0 : otherSide(batside);
     state.popmode = batsman ? PopMode::Bat : PopMode::Bowl;
     state.popindex = popindex;
     const auto row = static_cast<std::size_t>(popindex);

@@ -1,5 +1,6 @@
 #include "reports/playersreport.h"
 
+#include "core/story/csvfield.h"
 #include "core/teams/lineup.h"
 #include "reports/report.h"
 
@@ -93,16 +94,6 @@ std::string storedBatting(const StoredTeam& team, int p)
 std::string storedBowling(const StoredTeam& team, int k)
 {
     return formatAverage(team.bowl[static_cast<std::size_t>(k - 1)].average);
-}
-
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
 }
 
 } // namespace

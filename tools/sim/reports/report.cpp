@@ -1,5 +1,6 @@
 #include "reports/report.h"
 
+#include "core/match/matchtext.h"
 #include "options/simerrors.h"
 
 #include <cstdarg>
@@ -11,28 +12,6 @@ namespace tavelorn::sim {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The delivery outcomes in the order the summary lists them, the dismissals last as one.
-struct OutcomeRow {
-    Outcome outcome;
-    const char* words;
-    const char* key;
-};
-constexpr OutcomeRow kOutcomeRows[] = {
-    {Outcome::NoRuns, "no runs", "noRuns"},
-    {Outcome::Single, "single", "single"},
-    {Outcome::Double, "double", "double"},
-    {Outcome::Three, "three", "three"},
-    {Outcome::Four, "four", "four"},
-    {Outcome::Six, "six", "six"},
-    {Outcome::LegBye, "leg bye", "legBye"},
-    {Outcome::NoBall, "no-ball", "noBall"},
-};
-constexpr OutcomeRow kDismissalRows[] = {
-    {Outcome::Bowled, "bowled", "bowled"},
-    {Outcome::Lbw, "lbw", "lbw"},
-    {Outcome::Caught, "caught", "caught"},
-};
 
 std::optional<double> ratio(std::uint64_t part, std::uint64_t whole, double scale = 1.0)
 {
@@ -103,14 +82,37 @@ void describeRun(Json& json, const SimOptions& options, std::uint64_t tests)
         json["draws"] = options.drawsFile;
 }
 
-std::string countRows(const Summary& summary, std::span<const OutcomeRow> rows, std::uint64_t whole)
+// The summary lists the dismissals apart from the other outcomes, each group in the order of
+// Outcome.
+enum class OutcomeGroup { Dismissals, Others };
+
+bool inGroup(Outcome outcome, OutcomeGroup group)
+{
+    return isWicket(outcome) == (group == OutcomeGroup::Dismissals);
+}
+
+// A group's rows, each counted as a share of `whole`.
+std::string countRows(const Summary& summary, OutcomeGroup group, std::uint64_t whole)
 {
     std::string text;
-    for (const OutcomeRow& row : rows)
-        text += line("%-40s%10llu%8s", row.words,
-            static_cast<unsigned long long>(summary.outcome(row.outcome)),
-            percentShown(summary.outcome(row.outcome), whole).c_str());
+    for (const OutcomeNames& row : kOutcomeNames) {
+        if (inGroup(row.outcome, group))
+            text += line("%-40s%10llu%8s", std::string(row.counted).c_str(),
+                static_cast<unsigned long long>(summary.outcome(row.outcome)),
+                percentShown(summary.outcome(row.outcome), whole).c_str());
+    }
     return text;
+}
+
+// A group's keys and counts.
+Json countJson(const Summary& summary, OutcomeGroup group)
+{
+    Json counts;
+    for (const OutcomeNames& row : kOutcomeNames) {
+        if (inGroup(row.outcome, group))
+            counts[std::string(row.key)] = summary.outcome(row.outcome);
+    }
+    return counts;
 }
 
 } // namespace
@@ -168,11 +170,11 @@ std::string seriesText(const SimOptions& options, const Summary& s)
         shown(ratio(s.weatherInterruptions, s.tests), 3).c_str());
 
     text += "\n" + line("%-40s%10s%8s", "Dismissals", "count", "%");
-    text += countRows(s, kDismissalRows, s.wickets);
+    text += countRows(s, OutcomeGroup::Dismissals, s.wickets);
     text += line("%-40s%10llu%8s", "all wickets", ull(s.wickets), percentShown(s.wickets, s.wickets).c_str());
 
     text += "\n" + line("%-40s%10s%8s", "Delivery outcomes", "count", "%");
-    text += countRows(s, kOutcomeRows, s.deliveries);
+    text += countRows(s, OutcomeGroup::Others, s.deliveries);
     text += line("%-40s%10llu%8s", "wicket", ull(s.wickets), percentShown(s.wickets, s.deliveries).c_str());
     text += line("%-40s%10llu%8s", "all deliveries", ull(s.deliveries),
         percentShown(s.deliveries, s.deliveries).c_str());
@@ -214,13 +216,8 @@ Json seriesJson(const SimOptions& options, const Summary& s)
     json["legByesPerTest"] = jsonValue(ratio(s.outcome(Outcome::LegBye), s.tests));
     json["noBallsPerTest"] = jsonValue(ratio(s.outcome(Outcome::NoBall), s.tests));
     json["weatherInterruptionsPerTest"] = jsonValue(ratio(s.weatherInterruptions, s.tests));
-    Json dismissals;
-    for (const OutcomeRow& row : kDismissalRows)
-        dismissals[row.key] = s.outcome(row.outcome);
-    json["dismissals"] = dismissals;
-    Json outcomes;
-    for (const OutcomeRow& row : kOutcomeRows)
-        outcomes[row.key] = s.outcome(row.outcome);
+    json["dismissals"] = countJson(s, OutcomeGroup::Dismissals);
+    Json outcomes = countJson(s, OutcomeGroup::Others);
     outcomes["wicket"] = s.wickets;
     json["outcomes"] = outcomes;
     return json;
