@@ -7,19 +7,28 @@ namespace tavelorn {
 
 namespace {
 
-// The stored position (1..N) of the first unused row of `rows` that matches, or 0.
-template<std::size_t N, class Matches> int findRow(std::array<bool, N + 1>& used, Matches&& matches)
+// The stored position of each of the N players of a list, matched by name and whole average
+// against the stored team's list, each stored row used once: order[p - 1] for position p. False
+// when a player has no row left.
+template<std::size_t N>
+bool findOrder(const std::array<std::string, N + 1>& names, const std::array<int, N + 1>& averages,
+    const std::array<std::string, N + 1>& storedNames, const std::array<int, N + 1>& storedAverages,
+    std::array<int, N>& order)
 {
-    for (int j = 1; j <= static_cast<int>(N); ++j) {
-        if (!used[static_cast<std::size_t>(j)] && matches(j)) {
-            used[static_cast<std::size_t>(j)] = true;
-            return j;
-        }
+    std::array<bool, N + 1> used{};
+    for (std::size_t p = 1; p <= N; ++p) {
+        std::size_t j = 1;
+        while (j <= N && (used[j] || storedNames[j] != names[p] || storedAverages[j] != averages[p]))
+            ++j;
+        if (j > N)
+            return false;
+        used[j] = true;
+        order[p - 1] = static_cast<int>(j);
     }
-    return 0;
+    return true;
 }
 
-// The orders that arrange `team` into row `side`, matching names and whole averages.
+// The orders that arrange `team` into row `side`.
 std::optional<StoredSide> arranged(const SideTables& sides, int side, std::size_t team)
 {
     SideTables scratch;
@@ -27,24 +36,11 @@ std::optional<StoredSide> arranged(const SideTables& sides, int side, std::size_
     commitside(*lineup, side, scratch);
 
     StoredSide stored{team, {}, {}};
-    std::array<bool, kBatsmen + 1> batUsed{};
-    for (int p = 1; p <= kBatsmen; ++p) {
-        stored.batting[static_cast<std::size_t>(p - 1)] = findRow<kBatsmen>(batUsed, [&](int j) {
-            return scratch.sidebat[side][j] == sides.sidebat[side][p]
-                && scratch.sidebatavg[side][j] == sides.sidebatavg[side][p];
-        });
-        if (stored.batting[static_cast<std::size_t>(p - 1)] == 0)
-            return std::nullopt;
-    }
-    std::array<bool, kBowlers + 1> bowlUsed{};
-    for (int k = 1; k <= kBowlers; ++k) {
-        stored.bowling[static_cast<std::size_t>(k - 1)] = findRow<kBowlers>(bowlUsed, [&](int j) {
-            return scratch.sidebowl[side][j] == sides.sidebowl[side][k]
-                && scratch.sidebowlavg[side][j] == sides.sidebowlavg[side][k];
-        });
-        if (stored.bowling[static_cast<std::size_t>(k - 1)] == 0)
-            return std::nullopt;
-    }
+    if (!findOrder<kBatsmen>(sides.sidebat[side], sides.sidebatavg[side], scratch.sidebat[side],
+            scratch.sidebatavg[side], stored.batting)
+        || !findOrder<kBowlers>(sides.sidebowl[side], sides.sidebowlavg[side], scratch.sidebowl[side],
+            scratch.sidebowlavg[side], stored.bowling))
+        return std::nullopt;
     return stored;
 }
 

@@ -101,24 +101,25 @@ void StoryCommands::refresh()
 
 void StoryCommands::showCommentary()
 {
-    if (!m_commentary) {
-        m_commentary = new CommentaryWindow(m_state);
-        m_commentary->setAttribute(Qt::WA_DeleteOnClose);
-        m_commentary->addActions(m_actions);
-        placeOnScreen(m_commentary, m_owner->frameGeometry().topRight() + QPoint(8, 0));
-    }
-    bringUp(m_commentary);
+    showWindow(m_commentary, m_owner->frameGeometry().topRight() + QPoint(8, 0));
 }
 
 void StoryCommands::showCharts()
 {
-    if (!m_charts) {
-        m_charts = new ChartsWindow(m_state);
-        m_charts->setAttribute(Qt::WA_DeleteOnClose);
-        m_charts->addActions(m_actions);
-        placeOnScreen(m_charts, m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+    showWindow(m_charts, m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+}
+
+// A story window is made the first time it is asked for, at `where` beside the match screen,
+// with the story's commands; it closes for good when the player closes it.
+template<class Window> void StoryCommands::showWindow(QPointer<Window>& window, QPoint where)
+{
+    if (!window) {
+        window = new Window(m_state);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->addActions(m_actions);
+        placeOnScreen(window, where);
     }
-    bringUp(m_charts);
+    bringUp(window);
 }
 
 CommentaryWindow* StoryCommands::commentary() const

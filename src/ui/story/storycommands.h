@@ -7,6 +7,7 @@
 #include <string>
 
 class QAction;
+class QPoint;
 class QWidget;
 
 namespace tavelorn {
@@ -51,6 +52,7 @@ private:
     QAction* addCommand(
         const QString& name, const QString& text, const QString& tip, const QKeySequence& shortcut);
     bool save(const QString& what, const QString& fileName, const std::string& contents);
+    template<class Window> void showWindow(QPointer<Window>& window, QPoint where);
 
     const GameState& m_state;
     QWidget* m_owner;
