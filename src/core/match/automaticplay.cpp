@@ -1,6 +1,7 @@
 #include "core/match/automaticplay.h"
 
 #include "core/draws/randomsource.h"
+#include "core/match/commands.h"
 #include "core/teams/lineup.h"
 #include "core/teams/storedteams.h"
 
@@ -60,7 +61,7 @@ void AutomaticTest::playOn()
 
 bool AutomaticTest::closedInnings()
 {
-    if (m_match.stage != Stage::InningsOver)
+    if (!mayGive(m_match, CommandKind::CloseInnings))
         return false;
     m_rules.closeInnings();
     m_match.tactic = m_tactic;

@@ -1,6 +1,7 @@
 #include "core/match/matchrules.h"
 
 #include "core/draws/randomsource.h"
+#include "core/match/commands.h"
 #include "core/match/crease.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void MatchRules::bowlOn()
 void MatchRules::bowlPresses(bool onePress)
 {
     MatchState& m = m_match;
-    if (m.stage != Stage::InPlay)
+    if (!mayGive(m, CommandKind::Bowl))
         return;
     RandomSource::Reader random(m_random);
     Crease c(m);

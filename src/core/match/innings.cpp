@@ -1,5 +1,6 @@
 #include "core/match/matchrules.h"
 
+#include "core/match/commands.h"
 #include "core/match/matchdialogs.h"
 
 #include <string>
@@ -28,7 +29,7 @@ void MatchRules::endInningsWithBatsmenIn(InningsEnd end)
 
 void MatchRules::declare()
 {
-    if (m_match.stage != Stage::InPlay)
+    if (!mayGive(m_match, CommandKind::Declare))
         return;
     if (!m_dialogs.confirm(m_sides.sidename[m_match.batside] + " declares?", "Declare"))
         return;
@@ -41,7 +42,7 @@ void MatchRules::declare()
 
 void MatchRules::closeInnings()
 {
-    if (m_match.stage == Stage::InningsOver)
+    if (mayGive(m_match, CommandKind::CloseInnings))
         closeInningsNow();
 }
 

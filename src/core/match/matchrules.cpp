@@ -1,6 +1,7 @@
 #include "core/match/matchrules.h"
 
 #include "core/draws/randomsource.h"
+#include "core/match/commands.h"
 #include "core/match/matchdialogs.h"
 
 namespace tavelorn {
@@ -12,7 +13,7 @@ MatchRules::MatchRules(GameState& state, RandomSource& random, MatchDialogs& dia
 
 void MatchRules::beginTest()
 {
-    if (m_match.stage != Stage::BeforeStart)
+    if (!mayGive(m_match, CommandKind::Start))
         return;
     m_match.record.reserveFor(m_match.matchdays);
     // Side 1 always bats first: there is no toss.

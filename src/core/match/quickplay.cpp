@@ -1,5 +1,7 @@
 #include "core/match/matchrules.h"
 
+#include "core/match/commands.h"
+
 namespace tavelorn {
 
 // Plays on by itself until the next wicket, the end of the innings, or the sixth ball of the
@@ -7,11 +9,9 @@ namespace tavelorn {
 void MatchRules::quickPlay()
 {
     MatchState& m = m_match;
-    if (m.stage == Stage::BeforeStart || m.stage == Stage::TestOver)
+    if (!mayGive(m, CommandKind::QuickPlay))
         return;
     const int target = m.wickets + 1;
-    if (target > kWickets)
-        return;
     m.stopover = m.innovrs + kQuickPlayOvers;
     m.autoplay = true;
     while (m.stage == Stage::InPlay && !m.fowShown(target)

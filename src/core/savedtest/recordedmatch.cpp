@@ -4,44 +4,6 @@
 
 namespace tavelorn {
 
-bool commandAvailable(const MatchState& match, CommandKind kind)
-{
-    switch (kind) {
-    case CommandKind::Start:
-        return match.stage == Stage::BeforeStart;
-    case CommandKind::Bowl:
-    case CommandKind::Declare:
-        return match.stage == Stage::InPlay;
-    case CommandKind::CloseInnings:
-        return match.stage == Stage::InningsOver;
-    case CommandKind::QuickPlay:
-        return (match.stage == Stage::InPlay || match.stage == Stage::InningsOver)
-            && match.wickets < kWickets;
-    case CommandKind::Tactic:
-        return true;
-    }
-    return false;
-}
-
-std::string_view commandName(CommandKind kind)
-{
-    switch (kind) {
-    case CommandKind::Start:
-        return "START";
-    case CommandKind::Bowl:
-        return "BOWL";
-    case CommandKind::CloseInnings:
-        return "END OF INNINGS";
-    case CommandKind::Declare:
-        return "Declare";
-    case CommandKind::QuickPlay:
-        return "quick play";
-    case CommandKind::Tactic:
-        return "Tactics";
-    }
-    return "";
-}
-
 int RecordedMatch::RecordingDialogs::chooseBowler(const GameState& state)
 {
     const int k = m_dialogs.chooseBowler(state);
@@ -76,7 +38,7 @@ RecordedMatch::RecordedMatch(
 // Presses of BOWL in a row are kept as one command with their count.
 void RecordedMatch::run(CommandKind kind, void (MatchRules::*rule)())
 {
-    if (!commandAvailable(m_state.match, kind))
+    if (!mayGive(m_state.match, kind))
         return;
     std::vector<Command>& commands = m_log.commands;
     if (kind == CommandKind::Bowl && !commands.empty() && commands.back().kind == kind)

@@ -4,19 +4,10 @@
 #include "core/match/matchrules.h"
 #include "core/savedtest/testlog.h"
 
-#include <string_view>
-
 namespace tavelorn {
 
-// True when `kind` would do something at this stage of the Test: its control is shown (a hidden
-// control cannot be clicked), and for quick play a wicket is still to fall.
-bool commandAvailable(const MatchState& match, CommandKind kind);
-
-// How the match screen names a command.
-std::string_view commandName(CommandKind kind);
-
 // The commands of the match screen as the rules play them, each kept in a log with the player's
-// answers, so that the Test can be saved and played again. A command that is not available does
+// answers, so that the Test can be saved and played again. A command that may not be given does
 // nothing and is not kept.
 class RecordedMatch {
 public:

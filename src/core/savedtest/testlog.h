@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/draws/randomsource.h"
+#include "core/match/commands.h"
 #include "core/match/matchstate.h"
 
 #include <optional>
 #include <vector>
 
 namespace tavelorn {
-
-// The commands of the match screen that make a Test what it is. New Test and Exit end it, and
-// the player popup, the about box and the scorecard only look at it.
-enum class CommandKind { Start, Bowl, CloseInnings, Declare, QuickPlay, Tactic };
 
 // The player's answer to one question of the rules: the bowling position picked in the
 // choose-bowler dialog, or OK or Cancel to a question in a message box.
@@ -21,7 +18,9 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-// One command, with the answers to the questions it asked in the order they were asked.
+// One command that makes the Test what it is, with the answers to the questions it asked in the
+// order they were asked. The scorecard, like the player popup and the about box, only looks at
+// the Test and is never kept; New Test and Exit end it.
 struct Command {
     CommandKind kind = CommandKind::Bowl;
     int presses = 1;                // Bowl: presses of BOWL in a row

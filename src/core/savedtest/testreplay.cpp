@@ -81,6 +81,7 @@ void play(RecordedMatch& match, CommandKind kind)
         match.quickPlay();
         break;
     case CommandKind::Tactic:
+    case CommandKind::Scorecard:
         break;
     }
 }
@@ -108,7 +109,7 @@ LoadedTest replayed(const SavedTest& saved)
         for (int press = 1; press <= command.presses; ++press) {
             if (command.presses > 1)
                 answers.at(where + ", press " + std::to_string(press));
-            if (!commandAvailable(state.match, command.kind))
+            if (!mayGive(state.match, command.kind))
                 throw SavedTestError(answers.where() + ": the rules do not take it at that moment");
             play(match, command.kind);
         }
