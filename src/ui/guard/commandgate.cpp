@@ -36,4 +36,9 @@ bool CommandGate::offers(const QObject* control)
     return true;
 }
 
+bool CommandGate::offers(const QObject* control, const MatchState& match, CommandKind kind)
+{
+    return offers(control) && mayGive(match, kind);
+}
+
 } // namespace tavelorn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/match/commands.h"
+
 #include <QObject>
 
 #include <functional>
@@ -24,17 +26,19 @@ public:
     // Whether `control`, a widget or an action, is enabled and not hidden in its window. A hidden
     // button cannot be clicked, yet the accessibility interface presses it all the same.
     static bool offers(const QObject* control);
+    // Whether `control` is offered and `kind`, its command, may be given in `match` now.
+    static bool offers(const QObject* control, const MatchState& match, CommandKind kind);
 };
 
-// QObject::connect() for a command: `signal` of `sender` runs `command`, a member of `receiver` or
-// a function, through the gate, while `sender` is offered. The command takes the
-// signal's arguments, or none.
-template<typename Sender, typename Signal, typename Receiver, typename Command>
-QMetaObject::Connection connectCommand(
-    const Sender* sender, Signal signal, Receiver* receiver, Command command)
+namespace detail {
+
+// `signal` of `sender` runs `command` through the gate while `offered()` holds.
+template<typename Sender, typename Signal, typename Receiver, typename Offered, typename Command>
+QMetaObject::Connection connectOffered(
+    const Sender* sender, Signal signal, Receiver* receiver, Offered offered, Command command)
 {
-    return QObject::connect(sender, signal, receiver, [sender, receiver, command](auto... args) -> void {
-        if (!CommandGate::offers(sender))
+    return QObject::connect(sender, signal, receiver, [receiver, offered, command](auto... args) -> void {
+        if (!offered())
             return;
         CommandGate::run([&] {
             if constexpr (std::is_member_function_pointer_v<Command>) {
@@ -49,6 +53,30 @@ QMetaObject::Connection connectCommand(
             }
         });
     });
+}
+
+} // namespace detail
+
+// QObject::connect() for a command: `signal` of `sender` runs `command`, a member of `receiver` or
+// a function, through the gate, while `sender` is offered. The command takes the
+// signal's arguments, or none.
+template<typename Sender, typename Signal, typename Receiver, typename Command>
+QMetaObject::Connection connectCommand(
+    const Sender* sender, Signal signal, Receiver* receiver, Command command)
+{
+    return detail::connectOffered(
+        sender, signal, receiver, [sender] { return CommandGate::offers(sender); }, command);
+}
+
+// connectCommand() for a command of the match: it runs only while `kind` may be given in `match`
+// as well, and otherwise changes nothing and shows nothing afresh.
+template<typename Sender, typename Signal, typename Receiver, typename Command>
+QMetaObject::Connection connectMatchCommand(const Sender* sender, Signal signal, Receiver* receiver,
+    const MatchState& match, CommandKind kind, Command command)
+{
+    return detail::connectOffered(
+        sender, signal, receiver, [sender, &match, kind] { return CommandGate::offers(sender, match, kind); },
+        command);
 }
 
 } // namespace tavelorn

@@ -1,5 +1,6 @@
 #include "ui/match/matchwindow.h"
 
+#include "core/match/commands.h"
 #include "core/match/matchtext.h"
 #include "ui/dialogs/aboutbox.h"
 #include "ui/dialogs/screendialogs.h"
@@ -57,12 +58,17 @@ MatchWindow::~MatchWindow()
 
 void MatchWindow::connectControls()
 {
-    connectCommand(m_start, &QPushButton::clicked, this, [this] { play(&RecordedMatch::beginTest); });
-    connectCommand(m_bowl, &QPushButton::clicked, this, [this] { play(&RecordedMatch::bowl); });
-    connectCommand(
-        m_endOfInnings, &ClickLabel::clicked, this, [this] { play(&RecordedMatch::closeInnings); });
-    connectCommand(m_fallOfWickets, &ClickLabel::clicked, this, [this] { play(&RecordedMatch::quickPlay); });
-    connectCommand(m_endOfTest, &ClickLabel::clicked, this, &MatchWindow::showScorecard);
+    const MatchState& m = m_state.match;
+    connectMatchCommand(m_start, &QPushButton::clicked, this, m, CommandKind::Start,
+        [this] { play(&RecordedMatch::beginTest); });
+    connectMatchCommand(
+        m_bowl, &QPushButton::clicked, this, m, CommandKind::Bowl, [this] { play(&RecordedMatch::bowl); });
+    connectMatchCommand(m_endOfInnings, &ClickLabel::clicked, this, m, CommandKind::CloseInnings,
+        [this] { play(&RecordedMatch::closeInnings); });
+    connectMatchCommand(m_fallOfWickets, &ClickLabel::clicked, this, m, CommandKind::QuickPlay,
+        [this] { play(&RecordedMatch::quickPlay); });
+    connectMatchCommand(
+        m_endOfTest, &ClickLabel::clicked, this, m, CommandKind::Scorecard, &MatchWindow::showScorecard);
     for (int i = 1; i <= kBatsmen; ++i)
         connectCommand(
             m_batting[i].name, &ClickLabel::clicked, this, [this, i] { openPlayerPopup(PopMode::Bat, i); });
@@ -128,13 +134,16 @@ void MatchWindow::refresh()
     showValue(m_wintype, QString::fromStdString(wintypeText(m)));
 
     m_saveTest->setEnabled(m_commands.log().generator.has_value());
-    // The controls follow the stage; the day fields go once the match time is up.
+    // A control shows while its command may be given. "Fall of Wickets" shows from START on; while
+    // quick play may not be given it does nothing, looks the same and tells a screen reader that
+    // it is disabled. The day fields go once the match time is up.
+    m_start->setVisible(mayGive(m, CommandKind::Start));
+    m_bowl->setVisible(mayGive(m, CommandKind::Bowl));
+    m_fallOfWickets->setVisible(!mayGive(m, CommandKind::Start));
+    m_fallOfWickets->setEnabled(mayGive(m, CommandKind::QuickPlay));
+    m_endOfInnings->setVisible(mayGive(m, CommandKind::CloseInnings));
+    m_endOfTest->setVisible(mayGive(m, CommandKind::Scorecard));
     const bool testOver = m.stage == Stage::TestOver;
-    m_start->setVisible(m.stage == Stage::BeforeStart);
-    m_bowl->setVisible(m.stage == Stage::InPlay);
-    m_fallOfWickets->setVisible(m.stage != Stage::BeforeStart);
-    m_endOfInnings->setVisible(m.stage == Stage::InningsOver);
-    m_endOfTest->setVisible(testOver);
     for (QLabel* label : {m_winteam, m_winsby, m_winqty, m_wintype})
         label->setVisible(testOver);
     for (QLabel* label : {m_dayCaptions[0], m_daynbr, m_dayCaptions[1], m_dayover})
@@ -152,7 +161,7 @@ void MatchWindow::play(void (RecordedMatch::*command)())
     refresh();
 }
 
-// Space or Enter presses whichever of START and BOWL is shown.
+// Space or Enter presses whichever of START and BOWL is shown, and nothing while neither is.
 void MatchWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -161,9 +170,11 @@ void MatchWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    CommandGate::run([this] {
-        play(m_state.match.stage == Stage::BeforeStart ? &RecordedMatch::beginTest : &RecordedMatch::bowl);
-    });
+    const MatchState& m = m_state.match;
+    if (mayGive(m, CommandKind::Start))
+        CommandGate::run([this] { play(&RecordedMatch::beginTest); });
+    else if (mayGive(m, CommandKind::Bowl))
+        CommandGate::run([this] { play(&RecordedMatch::bowl); });
 }
 
 // Closing the window from its frame would end the Test, so it asks Exit's question first: OK
@@ -185,8 +196,6 @@ void MatchWindow::openPlayerPopup(PopMode mode, int index)
 // One scorecard at a time: a second click brings the open one back to the front as it is.
 void MatchWindow::showScorecard()
 {
-    if (m_state.match.stage != Stage::TestOver)
-        return;
     if (!m_scorecard) {
         m_scorecard = new ScorecardWindow(m_state);
         m_scorecard->setAttribute(Qt::WA_DeleteOnClose);

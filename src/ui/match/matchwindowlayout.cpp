@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <optional>
+
 namespace tavelorn {
 
 namespace {
@@ -245,22 +247,27 @@ void MatchWindow::buildMenu()
     QMenu* options = m_menuBar->addMenu("&Options");
     options->setObjectName("Options");
     options->setToolTipsVisible(true);
+    // Tactics and Declare are commands of the match; New Test and Exit may be given at any time.
     const struct {
         const char* name;
         const char* caption;
         const char* tip;
         void (MatchWindow::*handler)();
+        std::optional<CommandKind> kind;
     } items[] = {
-        {"tactics", "&Tactics", "How the side batting plays", &MatchWindow::openTactics},
-        {"declare", "&Declare", "Close the innings in play", &MatchWindow::declare},
-        {"Newtest", "&New Test", "Choose the sides of a new Test", &MatchWindow::startNewTest},
-        {"exit", "E&xit", "Exit TAVELORN (Ctrl+Q)", &MatchWindow::exitGame},
+        {"tactics", "&Tactics", "How the side batting plays", &MatchWindow::openTactics, CommandKind::Tactic},
+        {"declare", "&Declare", "Close the innings in play", &MatchWindow::declare, CommandKind::Declare},
+        {"Newtest", "&New Test", "Choose the sides of a new Test", &MatchWindow::startNewTest, {}},
+        {"exit", "E&xit", "Exit TAVELORN (Ctrl+Q)", &MatchWindow::exitGame, {}},
     };
     for (const auto& item : items) {
         QAction* action = options->addAction(item.caption);
         action->setObjectName(item.name);
         action->setToolTip(item.tip);
-        connectCommand(action, &QAction::triggered, this, item.handler);
+        if (item.kind)
+            connectMatchCommand(action, &QAction::triggered, this, m_state.match, *item.kind, item.handler);
+        else
+            connectCommand(action, &QAction::triggered, this, item.handler);
     }
     QAction* about = m_menuBar->addAction("&About");
     about->setObjectName("About");

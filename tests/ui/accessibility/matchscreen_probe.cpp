@@ -1,6 +1,7 @@
 // Shows the match screen on the display, played for a few overs, and prints the accessible names
 // that a screen reader must find on it, one a line, then "ready"; it stays up until ended. A line
-// "bowl" on its input presses BOWL once more.
+// "bowl" on its input presses BOWL once more; a line "end" plays on to the end of the Test, with
+// quick play and "END OF INNINGS", and prints "over".
 
 #include "core/draws/randomsource.h"
 #include "core/game/gamestate.h"
@@ -80,7 +81,8 @@ int main(int argc, char* argv[])
     std::cout << "ready" << std::endl;
 
     QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&input, bowl] {
+    auto* endOfInnings = window.findChild<ClickLabel*>("Label5");
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
         if (!std::getline(std::cin, line)) {
             input.setEnabled(false);
@@ -88,6 +90,15 @@ int main(int argc, char* argv[])
         }
         if (line == "bowl")
             bowl->click();
+        if (line != "end")
+            return;
+        while (m.stage != Stage::TestOver) {
+            if (m.stage == Stage::InningsOver)
+                emit endOfInnings->clicked();
+            else
+                emit quickPlay->clicked();
+        }
+        std::cout << "over" << std::endl;
     });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads a played match screen through AT-SPI, as a screen reader does: every field the probe
-names must be found with what it is and what it shows."""
+names must be found with what it is and what it shows, and "Fall of Wickets" must read enabled
+while quick play can be given and disabled at the end of the Test."""
 
 import subprocess
 import sys
@@ -24,8 +25,20 @@ def find_application(name, seconds=30):
 def walk(accessible, found):
     for child in accessible:
         if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-            found.append((child.getRoleName(), child.name, child.description))
+            state = child.getState()
+            enabled = state.contains(pyatspi.STATE_ENABLED) and state.contains(pyatspi.STATE_SENSITIVE)
+            found.append((child.getRoleName(), child.name, child.description, enabled))
             walk(child, found)
+
+
+# Whether the shown object named `name` reads as enabled; None when it is not shown.
+def reads_enabled(app, name):
+    found = []
+    walk(app, found)
+    for _, each, _, enabled in found:
+        if each == name:
+            return enabled
+    return None
 
 
 # The names that change while the probe presses BOWL once more, as a screen reader hears of them.
@@ -44,6 +57,7 @@ def names_changed_by_a_ball(probe):
     GLib.timeout_add(200, bowl)
     GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(hear, "object:property-change:accessible-name")
     return heard
 
 
@@ -62,13 +76,22 @@ def main():
             return 1
         found = []
         walk(app, found)
+        in_play = next((enabled for _, name, _, enabled in found if name == "Fall of Wickets"), None)
         heard = names_changed_by_a_ball(probe)
+        probe.stdin.write("end\n")
+        probe.stdin.flush()
+        for line in probe.stdout:
+            if line.rstrip("\n") == "over":
+                break
+        time.sleep(0.5)
+        test_over = reads_enabled(app, "Fall of Wickets")
     finally:
         probe.terminate()
         probe.wait()
-    for role, name, description in found:
-        print(f"{role}: {name}" + (f"  [{description}]" if description else ""))
-    names = {name for _, name, _ in found}
+    for role, name, description, enabled in found:
+        shown = f"{role}: {name}" + (f"  [{description}]" if description else "")
+        print(shown + ("" if enabled else "  (disabled)"))
+    names = {name for _, name, _, _ in found}
     missing = [name for name in expected if name not in names]
     if missing:
         print("not read:", "; ".join(missing))
@@ -77,7 +100,11 @@ def main():
     if not any(name.startswith("Ball of the over") for name in heard):
         print("the ball of the over changed unheard")
         return 1
-    print(f"all {len(expected)} fields read, and the change heard")
+    print(f"Fall of Wickets reads enabled in play: {in_play}; at the end of the Test: {test_over}")
+    if in_play is not True or test_over is not False:
+        print("Fall of Wickets must read enabled in play and disabled, yet shown, at the end of the Test")
+        return 1
+    print(f"all {len(expected)} fields read, the change heard, and Fall of Wickets disabled at the end")
     return 0
 
 

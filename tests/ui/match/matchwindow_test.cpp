@@ -10,7 +10,9 @@
 #include "ui/look/clicklabel.h"
 #include "ui/look/design.h"
 #include "ui/match/matchwindow.h"
+#include "ui/story/storycommands.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +37,23 @@ namespace {
 
 // What the scripted draws and dialogs of every Screen noted as wrong, checked after each test.
 QStringList g_scriptFaults;
+
+// The names of the widgets painted while it watches.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << watched->objectName();
+        return false;
+    }
+};
 
 // The match screen between the two test sides. Its rules reach the player through scripted
 // dialogs, or through the real ones when a test answers them itself.
@@ -71,6 +90,21 @@ struct Screen {
     }
     void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
     void menu(const char* name) const { control<QAction>(name)->trigger(); }
+    // Clicks `name` with the charts open beside the screen; what was painted afresh.
+    QStringList paintedByAClickOn(const char* name) const
+    {
+        window->story()->showCharts();
+        QTest::qWait(50);
+        const PaintWatch watch;
+        click(name);
+        QTest::qWait(50);
+        return watch.painted;
+    }
+    // What a screen reader is told of `name`: it does nothing now.
+    bool readsDisabled(const char* name) const
+    {
+        return QAccessible::queryAccessibleInterface(control(name))->state().disabled;
+    }
 
     // Every label's caption and whether it shows, name by name.
     QStringList snapshot() const
@@ -477,10 +511,12 @@ void MatchWindowTest::endOfInningsStartsTheNextInnings()
     QCOMPARE(screen.text("batstat11"), "OUT");
     QCOMPARE(screen.text("batstat8"), "BAT");
 
-    // Quick play after the tenth wicket bowls nothing.
+    // Quick play after the tenth wicket bowls nothing and shows nothing afresh; a screen reader
+    // is told that "Fall of Wickets" is disabled.
     const QStringList allOut = screen.snapshot();
-    screen.click("Label6");
+    QCOMPARE(screen.paintedByAClickOn("Label6"), QStringList());
     QCOMPARE(screen.snapshot(), allOut);
+    QVERIFY(screen.readsDisabled("Label6"));
 
     screen.dialogs.bowlers = {4};
     screen.click("Label5");
@@ -508,6 +544,7 @@ void MatchWindowTest::endOfInningsStartsTheNextInnings()
     QVERIFY(!screen.shown("Label5"));
     QVERIFY(!screen.shown("fow1"));
     QVERIFY(screen.shown("Command3"));
+    QVERIFY(!screen.readsDisabled("Label6"));
 
     screen.score(6);
     QCOMPARE(screen.text("bowlplay"), "N10");
@@ -578,10 +615,11 @@ void MatchWindowTest::endOfTestShowsTheResult()
         QVERIFY2(!screen.shown(name), name);
     QVERIFY(screen.shown("daynbr"));
 
-    // The Test is over: quick play does nothing.
+    // The Test is over: quick play does nothing, and says so.
     const QStringList over = screen.snapshot();
-    screen.click("Label6");
+    QCOMPARE(screen.paintedByAClickOn("Label6"), QStringList());
     QCOMPARE(screen.snapshot(), over);
+    QVERIFY(screen.readsDisabled("Label6"));
     QVERIFY(screen.random.exhausted());
 }
 
