@@ -152,20 +152,10 @@ private:
     static constexpr std::size_t kBlock = 256;
 
     double nextBlock() override;
-    // The next block of draws from `state`, which they advance, made by the widest fill the
-    // processor runs: eight at a time in fillWider (with AVX-512F, AVX-512DQ and BMI2 on
-    // x86-64), four at a time in fillWide (with AVX2 and BMI2 on x86-64, with the target's own
-    // vectors elsewhere), else one at a time in fillPlain. All three give the same draws.
+    // Fills `block` with the next draws from `state`, which they advance.
     using Block = std::span<double, kBlock>;
     static void fill(State& state, Block block);
-#if defined(__x86_64__)
-    static bool runsWider();
-    static void fillWider(State& state, Block block);
-#endif
-    static bool runsWide();
-    static void fillWide(State& state, Block block);
-    static void fillPlain(State& state, Block block);
-    friend struct SeededRandomFills; // lets the tests run each
+    friend struct SeededRandomFill; // lets the tests fill a block from a state
     void takeBlockPosition(const SeededRandom& other);
 
     State m_state{};      // after the last draw of the block in hand

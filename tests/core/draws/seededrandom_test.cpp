@@ -7,28 +7,17 @@
 
 namespace tavelorn {
 
-// The generator's ways to fill a block, each checked on a machine whatever it runs.
-struct SeededRandomFills {
+// A block filled straight from a state.
+struct SeededRandomFill {
     using Block = std::array<double, SeededRandom::kBlock>;
-    using Fill = void (*)(SeededRandom::State&, SeededRandom::Block);
 
-    static std::vector<std::pair<const char*, Fill>> runnable()
-    {
-        std::vector<std::pair<const char*, Fill>> fills{{"plain", &SeededRandom::fillPlain}};
-        if (SeededRandom::runsWide())
-            fills.emplace_back("wide", &SeededRandom::fillWide);
-#if defined(__x86_64__)
-        if (SeededRandom::runsWider())
-            fills.emplace_back("wider", &SeededRandom::fillWider);
-#endif
-        return fills;
-    }
+    static void fill(SeededRandom::State& state, Block& block) { SeededRandom::fill(state, block); }
 };
 
 namespace testing {
 namespace {
 
-using Block = SeededRandomFills::Block;
+using Block = SeededRandomFill::Block;
 constexpr std::size_t kBlockSize = std::tuple_size_v<Block>;
 
 // xoshiro256** one draw at a time, seeded by splitmix64: the sequence the game has always drawn.
@@ -98,29 +87,26 @@ TEST(SeededRandom, StateAndCopyGoOnWithTheSameDraws)
     }
 }
 
-// Each fill hands out, bit for bit, the draws of single steps, and leaves their state.
-TEST(SeededRandom, EachFillGivesTheDrawsAndStateOfSingleSteps)
+// A filled block holds, bit for bit, the draws of single steps, and leaves their state.
+TEST(SeededRandom, FillGivesTheDrawsAndStateOfSingleSteps)
 {
-    for (const auto& [name, fill] : SeededRandomFills::runnable()) {
-        for (std::uint64_t seed = 0; seed < 100; ++seed) {
-            OneAtATime single(seed * 104729 + 3);
-            SeededRandom::State state = single.state();
-            for (int block = 0; block < 8; ++block) {
-                Block u;
-                fill(state, u);
-                for (std::size_t i = 0; i < u.size(); ++i)
-                    ASSERT_EQ(
-                        std::bit_cast<std::uint64_t>(u[i]), std::bit_cast<std::uint64_t>(single.uniform()))
-                        << name << " seed " << seed << " block " << block << " draw " << i;
-                ASSERT_EQ(state, single.state()) << name << " seed " << seed << " block " << block;
-            }
+    for (std::uint64_t seed = 0; seed < 100; ++seed) {
+        OneAtATime single(seed * 104729 + 3);
+        SeededRandom::State state = single.state();
+        for (int block = 0; block < 8; ++block) {
+            Block u;
+            SeededRandomFill::fill(state, u);
+            for (std::size_t i = 0; i < u.size(); ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(u[i]), std::bit_cast<std::uint64_t>(single.uniform()))
+                    << "seed " << seed << " block " << block << " draw " << i;
+            ASSERT_EQ(state, single.state()) << "seed " << seed << " block " << block;
         }
     }
 }
 
 // The outputs at the edges of the conversion to u, each made the block's first by a state
 // whose s1 gives it, come out exactly: zero, the low bits dropped, either side of the top bit.
-TEST(SeededRandom, EachFillTurnsEdgeOutputsIntoExactDraws)
+TEST(SeededRandom, FillTurnsEdgeOutputsIntoExactDraws)
 {
     struct Case {
         std::uint64_t output;
@@ -141,14 +127,12 @@ TEST(SeededRandom, EachFillTurnsEdgeOutputsIntoExactDraws)
         const std::uint64_t rotated = output * 0x8E38E38E38E38E39;
         return ((rotated >> 7) | (rotated << 57)) * 0xCCCCCCCCCCCCCCCD;
     };
-    for (const auto& [name, fill] : SeededRandomFills::runnable()) {
-        for (const Case& c : cases) {
-            SeededRandom::State state{1, s1Giving(c.output), 2, 3};
-            Block u;
-            fill(state, u);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(u[0]), std::bit_cast<std::uint64_t>(c.u))
-                << name << " output " << std::hex << c.output;
-        }
+    for (const Case& c : cases) {
+        SeededRandom::State state{1, s1Giving(c.output), 2, 3};
+        Block u;
+        SeededRandomFill::fill(state, u);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(u[0]), std::bit_cast<std::uint64_t>(c.u))
+            << "output " << std::hex << c.output;
     }
 }
 
