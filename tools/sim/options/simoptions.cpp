@@ -72,13 +72,6 @@ Shard shardOf(const std::string& text)
     return shard;
 }
 
-std::string fileName(const std::string& option, const std::string& value)
-{
-    if (value.empty())
-        throw ArgumentError(option + " needs a file name");
-    return value;
-}
-
 LogFormat logFormat(const std::string& text)
 {
     if (text == "text")
@@ -90,18 +83,154 @@ LogFormat logFormat(const std::string& text)
     throw ArgumentError("--log must be text, csv or json, not '" + text + "'");
 }
 
-bool takesValue(const std::string& option)
+// An option's value as given, read as that option wants it.
+struct OptionValue {
+    std::string_view option;
+    const std::string& text;
+
+    std::uint64_t whole(std::uint64_t least, std::uint64_t most) const
+    {
+        return wholeNumber(std::string(option), text, least, most);
+    }
+
+    std::string fileName() const
+    {
+        if (text.empty())
+            throw ArgumentError(std::string(option) + " needs a file name");
+        return text;
+    }
+};
+
+// Help, the version, the list and a replay take only the options that are part of them.
+enum Part : unsigned { kNoPart = 0, kHelp = 1 << 0, kVersion = 1 << 1, kList = 1 << 2, kReplay = 1 << 3 };
+
+// An option's row: its name; what --help calls its value (none: it takes no value); which of the
+// runs that take only their own options it is part of; how its value is read and what it sets
+// (none: it chooses what is played, settled once every option is read); its lines in --help.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    unsigned partOf;
+    void (*read)(SimOptions&, const OptionValue&);
+    std::string_view help;
+};
+
+// Every option, in the order --help lists them.
+// clang-format off
+constexpr Option kOptions[] = {
+    {"--list", "", kList, nullptr,
+        "the 26 stored teams, numbered, with their labels"},
+    {"--tests", "N", kNoPart, [](auto& o, auto& v) { o.tests = v.whole(1, kMaxTests); },
+        "the number of Tests to play (default 1000, or 1 with --draws)"},
+    {"--days", "D", kNoPart, [](auto& o, auto& v) { o.matchdays = matchDays(v.text); },
+        "the length of every Test: 3, 4, 5 or unlimited (default 5)"},
+    {"--tactic", "T", kNoPart, [](auto& o, auto& v) { o.tactic = tacticNamed(v.text); },
+        "attacking, normal or defensive, for both sides in every innings (default normal)"},
+    {"--seed", "S", kNoPart,
+        [](auto& o, auto& v) { o.seed = v.whole(0, std::numeric_limits<std::uint64_t>::max()); },
+        "the generator's seed, 0 to 18446744073709551615; without it one is chosen and printed"},
+    {"--threads", "T", kNoPart,
+        [](auto& o, auto& v) { o.threads = static_cast<int>(v.whole(1, kMaxThreads)); },
+        "the threads to play on (default one a core); the figures are the same for any T"},
+    {"--json", "", kReplay, [](auto& o, auto&) { o.json = true; },
+        "the figures as one JSON object"},
+    {"--league", "M", kNoPart, [](auto& o, auto& v) { o.rounds = v.whole(1, kMaxRounds); },
+        "every team plays every other M times as side 1 and M times as side 2"},
+    {"--card", "", kReplay, nullptr,
+        "play one Test and print its scorecard as text, as the printer prints it;\n"
+        "without --seed the seed chosen is told on stderr"},
+    {"--log", "L", kReplay, [](auto& o, auto& v) { o.log = logFormat(v.text); },
+        "play one Test and print its story as the game saves it: text (the commentary),\n"
+        "csv (one row a delivery) or json (the Cricsheet layout); without --seed the\n"
+        "seed chosen is told on stderr"},
+    {"--draws", "FILE", kNoPart, [](auto& o, auto& v) { o.drawsFile = v.fileName(); },
+        "take the draws from FILE (one number in [0, 1) a line, at most 256 characters,\n"
+        "in the order the rules draw them) instead of the generator, to replay or check\n"
+        "a Test"},
+    {"--team-file", "F", kList, [](auto& o, auto& v) { o.teamFile = v.fileName(); },
+        "add the teams of the CSV file F, whose header and columns are those of the\n"
+        "project's player data: team,list_entry,list,position,average,name"},
+    {"--players", "", kNoPart, [](auto& o, auto&) { o.players = true; },
+        "add every player's batting and bowling figures, his stored average beside them"},
+    {"--csv", "FILE", kNoPart, [](auto& o, auto& v) { o.csvFile = v.fileName(); },
+        "write the player tables to FILE as CSV as well"},
+    {"--shard", "K/N", kNoPart, [](auto& o, auto& v) { o.shard = shardOf(v.text); },
+        "play only shard K (0 to N - 1) of the run's Tests, to run it on N machines"},
+    {"--partial", "FILE", kNoPart, [](auto& o, auto& v) { o.partialFile = v.fileName(); },
+        "write the figures to FILE for merge instead of printing a report"},
+    {"--replay", "FILE", kReplay, [](auto& o, auto& v) { o.replayFile = v.fileName(); },
+        "play again the Test saved in FILE by the game's \"Save Test...\" and print, as it\n"
+        "stood when saved, its card (--card), its stage, innings and result (--json)\n"
+        "or its story (--log L)"},
+    {"--version", "", kVersion, nullptr,
+        "the program's version; asked for alone"},
+    {"--help", "", kHelp, nullptr,
+        "this text; asked for alone (with anything else it is refused)"},
+};
+// clang-format on
+
+struct Conflict {
+    std::string_view first;
+    std::string_view second;
+    std::string_view why;
+};
+
+// The options that cannot go together, in the order they are checked: a command line with more
+// than one such pair is told of the first.
+// clang-format off
+constexpr Conflict kConflicts[] = {
+    {"--seed",    "--draws", "the draws file takes the place of the generator"},
+    {"--threads", "--draws", "the draws file is read in order, on one thread"},
+    {"--card",    "--json",  "the card is printed as text"},
+    {"--league",  "--card",  "the card is of one Test"},
+    {"--card",    "--log",   "each prints one Test"},
+    {"--log",     "--json",  "--log json prints the Test as JSON"},
+    {"--league",  "--log",   "the log is of one Test"},
+    {"--league",  "--tests", "every pairing plays --league Tests each way"},
+    {"--shard",   "--card",  "the card is of one Test"},
+    {"--partial", "--card",  "the card is of one Test"},
+    {"--partial", "--json",  "the partial file takes the place of the report"},
+    {"--partial", "--draws", "a partial file is part of a run from a seed"},
+    {"--players", "--card",  "the card shows every player's figures"},
+    {"--partial", "--csv",   "merge writes the player tables of the whole run"},
+    {"--shard",   "--log",   "the log is of one Test"},
+    {"--partial", "--log",   "the log is of one Test"},
+    {"--players", "--log",   "the log is of one Test"},
+};
+// clang-format on
+
+// Where an option's description starts in --help.
+constexpr std::size_t kHelpIndent = 18;
+
+constexpr const Option* optionNamed(std::string_view name)
 {
-    static const std::set<std::string, std::less<>> valued{"--tests", "--days", "--tactic", "--seed",
-        "--threads", "--league", "--draws", "--team-file", "--shard", "--partial", "--csv", "--replay",
-        "--log"};
-    return valued.count(option) > 0;
+    const auto row = std::find_if(
+        std::begin(kOptions), std::end(kOptions), [&](const Option& option) { return option.name == name; });
+    return row == std::end(kOptions) ? nullptr : row;
 }
 
-bool isFlag(const std::string& option)
+static_assert(std::all_of(std::begin(kConflicts), std::end(kConflicts),
+                  [](const Conflict& c) { return optionNamed(c.first) && optionNamed(c.second); }),
+    "a conflict names an option that is not in the table");
+static_assert(std::all_of(std::begin(kOptions), std::end(kOptions),
+                  [](const Option& o) { return 2 + o.name.size() + 1 + o.value.size() + 2 <= kHelpIndent; }),
+    "an option and its value leave at least two spaces before its description in --help");
+
+// The options as --help lists them: each with its value, then its description, whose later lines
+// are indented as its first.
+std::string optionsHelp()
 {
-    return option == "--list" || option == "--json" || option == "--card" || option == "--help"
-        || option == "--version" || option == "--players";
+    std::string text;
+    for (const Option& option : kOptions) {
+        std::string line = "  " + std::string(option.name);
+        if (!option.value.empty())
+            line += " " + std::string(option.value);
+        line.resize(kHelpIndent, ' ');
+        for (const char c : option.help)
+            line += c == '\n' ? "\n" + std::string(kHelpIndent, ' ') : std::string(1, c);
+        text += line + "\n";
+    }
+    return text;
 }
 
 } // namespace
@@ -111,7 +240,7 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     SimOptions options;
 
     // Step 1. Every option once, each with its value; the rest are teams.
-    std::set<std::string> given;
+    std::set<std::string_view> given;
     std::vector<std::string> teams;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -120,102 +249,65 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             continue;
         }
         // -h is the one short option: the same as --help.
-        std::string option = arg == "-h" ? "--help" : arg;
+        std::string name = arg == "-h" ? "--help" : arg;
         std::string value;
         bool inlineValue = false;
         if (const auto equals = arg.find('='); equals != std::string::npos && arg.starts_with("--")) {
-            option = arg.substr(0, equals);
+            name = arg.substr(0, equals);
             value = arg.substr(equals + 1);
             inlineValue = true;
         }
-        if (!takesValue(option) && !isFlag(option))
-            throw ArgumentError("unknown option " + quote(option) + " (see --help)");
-        if (!given.insert(option).second)
-            throw ArgumentError(option + " is given twice");
-        if (isFlag(option)) {
-            if (inlineValue)
-                throw ArgumentError(option + " takes no value");
-            continue;
-        }
-        if (!inlineValue) {
+        const Option* option = optionNamed(name);
+        if (!option)
+            throw ArgumentError("unknown option " + quote(name) + " (see --help)");
+        if (!given.insert(option->name).second)
+            throw ArgumentError(name + " is given twice");
+        if (option->value.empty() && inlineValue)
+            throw ArgumentError(name + " takes no value");
+        if (!option->value.empty() && !inlineValue) {
             if (i + 1 == args.size())
-                throw ArgumentError(option + " needs a value");
+                throw ArgumentError(name + " needs a value");
             value = args[++i];
         }
-        if (option == "--tests")
-            options.tests = wholeNumber(option, value, 1, kMaxTests);
-        else if (option == "--days")
-            options.matchdays = matchDays(value);
-        else if (option == "--tactic")
-            options.tactic = tacticNamed(value);
-        else if (option == "--seed")
-            options.seed = wholeNumber(option, value, 0, std::numeric_limits<std::uint64_t>::max());
-        else if (option == "--threads")
-            options.threads = static_cast<int>(wholeNumber(option, value, 1, kMaxThreads));
-        else if (option == "--league")
-            options.rounds = wholeNumber(option, value, 1, kMaxRounds);
-        else if (option == "--shard")
-            options.shard = shardOf(value);
-        else if (option == "--team-file")
-            options.teamFile = fileName(option, value);
-        else if (option == "--partial")
-            options.partialFile = fileName(option, value);
-        else if (option == "--csv")
-            options.csvFile = fileName(option, value);
-        else if (option == "--replay")
-            options.replayFile = fileName(option, value);
-        else if (option == "--log")
-            options.log = logFormat(value);
-        else
-            options.drawsFile = fileName(option, value);
+        if (option->read)
+            option->read(options, {option->name, value});
     }
+    // Only the options that are part of it, and no team.
+    const auto alone = [&](Part part) {
+        return teams.empty() && std::all_of(given.begin(), given.end(), [&](std::string_view name) {
+            return (optionNamed(name)->partOf & part) != 0;
+        });
+    };
     // Help is asked for alone, so that an argument after an option is always that option's value
     // (--draws -h names a file) and a mistake is never hidden behind the help.
     if (given.count("--help")) {
-        if (args.size() > 1)
+        if (!alone(kHelp))
             throw ArgumentError("--help takes no other arguments");
         options.mode = Mode::Help;
         return options;
     }
     if (given.count("--version")) {
-        if (args.size() > 1)
+        if (!alone(kVersion))
             throw ArgumentError("--version takes no other arguments");
         options.mode = Mode::Version;
         return options;
     }
-    options.json = given.count("--json") > 0;
-    options.players = given.count("--players") > 0;
     // A draws file is for replaying a Test: one, unless more are asked for.
     if (given.count("--draws") && !given.count("--tests"))
         options.tests = 1;
 
     // Step 2. The options that go together.
-    const auto conflict = [&](const std::string& first, const std::string& second, const std::string& why) {
-        if (given.count(first) && given.count(second))
-            throw ArgumentError(first + " and " + second + " cannot be used together: " + why);
-    };
-    conflict("--seed", "--draws", "the draws file takes the place of the generator");
-    conflict("--threads", "--draws", "the draws file is read in order, on one thread");
-    conflict("--card", "--json", "the card is printed as text");
-    conflict("--league", "--card", "the card is of one Test");
-    conflict("--card", "--log", "each prints one Test");
-    conflict("--log", "--json", "--log json prints the Test as JSON");
-    conflict("--league", "--log", "the log is of one Test");
-    conflict("--league", "--tests", "every pairing plays --league Tests each way");
-    conflict("--shard", "--card", "the card is of one Test");
-    conflict("--partial", "--card", "the card is of one Test");
-    conflict("--partial", "--json", "the partial file takes the place of the report");
-    conflict("--partial", "--draws", "a partial file is part of a run from a seed");
-    conflict("--players", "--card", "the card shows every player's figures");
-    conflict("--partial", "--csv", "merge writes the player tables of the whole run");
-    conflict("--shard", "--log", "the log is of one Test");
-    conflict("--partial", "--log", "the log is of one Test");
-    conflict("--players", "--log", "the log is of one Test");
+    for (const Conflict& conflict : kConflicts) {
+        if (given.count(conflict.first) && given.count(conflict.second))
+            throw ArgumentError(std::string(conflict.first) + " and " + std::string(conflict.second)
+                + " cannot be used together: " + std::string(conflict.why));
+    }
     if (given.count("--csv") && !given.count("--players"))
         throw ArgumentError("--csv writes the player tables: it needs --players");
     // A saved Test holds its own teams, length, tactics and draws: it is printed, not played anew.
     if (given.count("--replay")) {
-        if (!teams.empty() || given.size() != 2 || !(options.json || given.count("--card") || options.log))
+        // One of --card, --json and --log: none goes with another.
+        if (!alone(kReplay) || given.size() == 1)
             throw ArgumentError(
                 "--replay FILE takes --card, --json or --log and nothing else: the saved Test holds "
                 "its own teams, length and draws");
@@ -228,7 +320,7 @@ SimOptions parseArguments(const std::vector<std::string>& args)
         options.teams = TeamList(readTeamFile(options.teamFile, options.teams));
 
     if (given.count("--list")) {
-        if (!teams.empty() || given.size() != 1 + given.count("--team-file"))
+        if (!alone(kList))
             throw ArgumentError("--list takes no other arguments");
         options.mode = Mode::List;
         return options;
@@ -290,34 +382,8 @@ its list entry ("1948 Australia (in Eng)"), or any text found in exactly one lis
 case ("1948 aus").
 
 Options:
-  --list          the 26 stored teams, numbered, with their labels
-  --tests N       the number of Tests to play (default 1000, or 1 with --draws)
-  --days D        the length of every Test: 3, 4, 5 or unlimited (default 5)
-  --tactic T      attacking, normal or defensive, for both sides in every innings (default normal)
-  --seed S        the generator's seed, 0 to 18446744073709551615; without it one is chosen and printed
-  --threads T     the threads to play on (default one a core); the figures are the same for any T
-  --json          the figures as one JSON object
-  --league M      every team plays every other M times as side 1 and M times as side 2
-  --card          play one Test and print its scorecard as text, as the printer prints it;
-                  without --seed the seed chosen is told on stderr
-  --log L         play one Test and print its story as the game saves it: text (the commentary),
-                  csv (one row a delivery) or json (the Cricsheet layout); without --seed the
-                  seed chosen is told on stderr
-  --draws FILE    take the draws from FILE (one number in [0, 1) a line, at most 256 characters,
-                  in the order the rules draw them) instead of the generator, to replay or check
-                  a Test
-  --team-file F   add the teams of the CSV file F, whose header and columns are those of the
-                  project's player data: team,list_entry,list,position,average,name
-  --players       add every player's batting and bowling figures, his stored average beside them
-  --csv FILE      write the player tables to FILE as CSV as well
-  --shard K/N     play only shard K (0 to N - 1) of the run's Tests, to run it on N machines
-  --partial FILE  write the figures to FILE for merge instead of printing a report
-  --replay FILE   play again the Test saved in FILE by the game's "Save Test..." and print, as it
-                  stood when saved, its card (--card), its stage, innings and result (--json)
-                  or its story (--log L)
-  --version       the program's version; asked for alone
-  --help          this text; asked for alone (with anything else it is refused)
-
+)help" + optionsHelp()
+        + R"help(
 Exit status:
   0    done
   1    a fault of the simulator (an internal error)
