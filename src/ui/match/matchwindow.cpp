@@ -187,9 +187,7 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 
 void MatchWindow::openPlayerPopup(PopMode mode, int index)
 {
-    m_state.popmode = mode;
-    m_state.popindex = index;
-    PlayerPopup popup(m_state, this);
+    PlayerPopup popup(m_state, mode, index, this);
     popup.exec();
 }
 

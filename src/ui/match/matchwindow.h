@@ -23,6 +23,7 @@ class RandomSource;
 class ScorecardWindow;
 class ScreenDialogs;
 class StoryCommands;
+enum class PopMode;
 
 // crick10, the match screen: the scoreboard, both cards, the fall of wickets, the commentary
 // line and the result, with the buttons, notices and menu that drive the rules.

@@ -24,16 +24,15 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, QRect rect, const QStri
 
 } // namespace
 
-PlayerPopup::PlayerPopup(const GameState& state, QWidget* parent)
+PlayerPopup::PlayerPopup(const GameState& state, PopMode popmode, int popindex, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     const SideTables& sides = state.sides;
-    const bool batsman = state.popmode == PopMode::Bat;
+    const bool batsman = popmode == PopMode::Bat;
     // Before START both sides are 0, whose entries are empty.
     const int side = batsman ? state.match.batside : state.match.bowlside;
-    const int row = state.popindex;
-    const std::string& name = batsman ? sides.sidebat[side][row] : sides.sidebowl[side][row];
-    const int average = batsman ? sides.sidebatavg[side][row] : sides.sidebowlavg[side][row];
+    const std::string& name = batsman ? sides.sidebat[side][popindex] : sides.sidebowl[side][popindex];
+    const int average = batsman ? sides.sidebatavg[side][popindex] : sides.sidebowlavg[side][popindex];
 
     setUpWindow(this, "BATPOPUP", batsman ? "BATSMAN AVG" : "BOWLER AVG");
     setModal(true);

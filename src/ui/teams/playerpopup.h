@@ -6,12 +6,15 @@ namespace tavelorn {
 
 struct GameState;
 
-// BATPOPUP: the name and the whole-number average of the player named by popmode and popindex,
-// a batsman of the side batting or a bowler of the side bowling.
+// Which card's row the popup is asked for: a batsman of the side batting or a bowler of the side bowling.
+enum class PopMode { Bat, Bowl };
+
+// BATPOPUP: the name and the whole-number average of the player in row `popindex` of the card
+// that `popmode` names.
 class PlayerPopup : public QDialog {
     Q_OBJECT
 public:
-    explicit PlayerPopup(const GameState& state, QWidget* parent = nullptr);
+    PlayerPopup(const GameState& state, PopMode popmode, int popindex, QWidget* parent = nullptr);
 };
 
 } // namespace tavelorn

@@ -70,7 +70,7 @@ void WindowPlacementTest::everyWindowLiesWhollyOnTheScreen()
     TeamSelectionWindow selection(state);
     MatchWindow match(state, random, dialogs);
     ScorecardWindow card(state);
-    PlayerPopup player(state, &match);
+    PlayerPopup player(state, PopMode::Bat, 1, &match);
     MatchLengthDialog length(&match);
     TacticsDialog tactics(Tactic::Normal, "1948 Australia (in Eng)", &match);
     ChooseBowlerDialog bowler({"Lindwall", "Miller", "Johnston", "Toshack", "Loxton", "Johnson"}, 1, &match);

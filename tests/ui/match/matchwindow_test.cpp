@@ -812,29 +812,38 @@ void MatchWindowTest::tacticsDialogShowsNormalAfterAnInningsChange()
 void MatchWindowTest::nameOnTheCardsOpensThePlayerPopup_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<PopMode>("mode");
-    QTest::addColumn<int>("index");
-    QTest::newRow("batsman 3") << "Batname3" << PopMode::Bat << 3;
-    QTest::newRow("batsman 11") << "Batname11" << PopMode::Bat << 11;
-    QTest::newRow("bowler 5") << "bowlname5" << PopMode::Bowl << 5;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("player");
+    QTest::newRow("batsman 3") << "Batname3"
+                               << "BATSMAN AVG"
+                               << "N3";
+    QTest::newRow("batsman 11") << "Batname11"
+                                << "BATSMAN AVG"
+                                << "N11";
+    QTest::newRow("bowler 5") << "bowlname5"
+                              << "BOWLER AVG"
+                              << "S11";
 }
 
-// Before START too: the popup then shows nobody.
+// The popup names the player of the row clicked, of North batting or South bowling.
 void MatchWindowTest::nameOnTheCardsOpensThePlayerPopup()
 {
     QFETCH(QString, name);
-    QFETCH(PopMode, mode);
-    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, player);
     Screen screen;
+    screen.state.match.batside = 1;
+    screen.state.match.bowlside = 2;
     QString opened;
+    QString shown;
     whenModal<QDialog>([&](QDialog* popup) {
-        opened = popup->objectName();
+        opened = popup->objectName() + " " + popup->windowTitle();
+        shown = popup->findChild<QLabel*>("batpopname")->text();
         popup->done(QDialog::Accepted);
     });
     screen.click(qPrintable(name));
-    QCOMPARE(opened, "BATPOPUP");
-    QCOMPARE(screen.state.popmode, mode);
-    QCOMPARE(screen.state.popindex, index);
+    QCOMPARE(opened, "BATPOPUP " + title);
+    QCOMPARE(shown, player);
 }
 
 void MatchWindowTest::spaceAndEnterPressTheButtonShown()

@@ -115,13 +115,10 @@ void MonkeyWalk::openPlayerPopup(bool batting, int row)
 {
     const QString name = QString(batting ? "Batname%1" : "bowlname%1").arg(row);
     note(name);
+    m_answerer.askPlayer(batting, row);
     click(control(shownWindow("crick10"), name));
     gestureDone();
     expectDialog("BATPOPUP");
-    if (m_state.popindex != row || (m_state.popmode == PopMode::Bat) != batting)
-        fail("the popup was asked for another player");
-    m_before.popmode = m_state.popmode;
-    m_before.popindex = m_state.popindex;
     expectUnchanged("the player popup");
 }
 

@@ -254,12 +254,14 @@ void ModalAnswerer::answerAbout(QDialog* dialog)
 void ModalAnswerer::answerPlayerPopup(QDialog* dialog)
 {
     const MatchState& m = m_state.match;
-    const int row = m_state.popindex;
-    const bool batting = m_state.popmode == PopMode::Bat;
+    const int row = m_playerRow;
+    const bool batting = m_playerBatting;
     const int rows = batting ? kBatsmen : kBowlers;
     const auto* name = dialog->findChild<QLabel*>("batpopname");
     if (row < 1 || row > rows) {
         fail(QString("BATPOPUP for row %1").arg(row));
+    } else if (dialog->windowTitle() != (batting ? "BATSMAN AVG" : "BOWLER AVG")) {
+        fail("BATPOPUP is titled " + dialog->windowTitle() + (batting ? " for a batsman" : " for a bowler"));
     } else if (name == nullptr) {
         fail("BATPOPUP has no batpopname");
     } else {

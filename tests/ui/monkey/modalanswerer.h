@@ -47,6 +47,12 @@ public:
 
     // Exit is answered Cancel until the walk allows OK, at its very end.
     void allowExit() { m_exitAllowed = true; }
+    // The row of the card, batting or bowling, that the next player popup is asked for.
+    void askPlayer(bool batting, int row)
+    {
+        m_playerBatting = batting;
+        m_playerRow = row;
+    }
     // What was answered since the last call.
     Answers takeAnswers();
 
@@ -79,6 +85,8 @@ private:
     QString m_pdfFolder;
     int m_pdfCount = 0;
     bool m_exitAllowed = false;
+    bool m_playerBatting = true;
+    int m_playerRow = 0;
     QTimer m_timer;
     bool m_answerPosted = false;
     QList<const QWidget*> m_answering; // the dialogs whose answer is under way, innermost last

@@ -61,14 +61,12 @@ void PlayerPopupTest::showsTheWholeAverageOfThePlayerAsked()
     GameState state = twoSides();
     state.match.batside = batside;
     state.match.bowlside = batside == 0 ? 0 : otherSide(batside);
-    state.popmode = batsman ? PopMode::Bat : PopMode::Bowl;
-    state.popindex = popindex;
     const auto row = static_cast<std::size_t>(popindex);
     const std::string& name = batsman
         ? state.sides.sidebat[static_cast<std::size_t>(batside)][row]
         : state.sides.sidebowl[static_cast<std::size_t>(state.match.bowlside)][row];
 
-    PlayerPopup popup(state);
+    PlayerPopup popup(state, batsman ? PopMode::Bat : PopMode::Bowl, popindex);
     QCOMPARE(popup.objectName(), "BATPOPUP");
     QCOMPARE(popup.windowTitle(), title);
     QCOMPARE(popup.findChild<QLabel*>("batpopavg")->text(), average);
@@ -81,8 +79,7 @@ void PlayerPopupTest::okClosesIt()
     GameState state = twoSides();
     state.match.batside = 1;
     state.match.bowlside = 2;
-    state.popindex = 1;
-    PlayerPopup popup(state);
+    PlayerPopup popup(state, PopMode::Bat, 1);
     QVERIFY(popup.isModal());
 
     QString answered;
