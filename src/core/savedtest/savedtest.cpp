@@ -397,7 +397,7 @@ std::string savedTestText(const SavedTest& saved)
         text += "  " + OrderedJson(key).dump() + ": " + value.dump() + ",\n";
     };
     field("format", kSavedTestFormat);
-    field("version", kSavedTestVersion);
+    field("version", saved.version);
     field("program", saved.program);
     text += "  \"sides\": [\n    " + sides[0].dump() + ",\n    " + sides[1].dump() + "\n  ],\n";
     field("matchdays", saved.matchdays);
@@ -426,6 +426,7 @@ SavedTest parsedSavedTest(std::string_view text)
     file.allowOnly({"format", "version", "program", "sides", "matchdays", "generator", "commands", "digest"});
 
     SavedTest saved;
+    saved.version = version;
     saved.program = file.text("program");
     const Json& sides = file.array("sides");
     if (sides.size() != kSides)

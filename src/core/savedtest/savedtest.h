@@ -13,14 +13,17 @@
 namespace tavelorn {
 
 inline constexpr std::string_view kSavedTestFormat = "tavelorn-test";
-inline constexpr int kSavedTestVersion = 1;
+// Version 2 checks the Test by a digest that holds the stored teams' list entries too; files of
+// version 1 are still read, and checked by their own rule.
+inline constexpr int kSavedTestVersion = 2;
 // A whole Test of the longest length is a few tens of kilobytes; anything far larger is no Test.
 inline constexpr std::size_t kMaxSavedTestBytes = 1 << 20;
 
 // A saved Test as the file holds it: what the Test is made of, and a digest of the state it
 // leads to, to check it by.
 struct SavedTest {
-    std::string program; // the version of the program that saved it
+    int version = kSavedTestVersion; // of the file, whose rule its digest follows
+    std::string program;             // the version of the program that saved it
     std::array<StoredSide, kSides> sides{};
     int matchdays = 5;
     SeededRandom::State generator{}; // at START

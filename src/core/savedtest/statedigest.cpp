@@ -1,8 +1,9 @@
 #include "core/savedtest/statedigest.h"
 
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <type_traits>
 
 namespace tavelorn {
 
@@ -10,95 +11,123 @@ namespace {
 
 // FNV-1a over the facts in a fixed order, each number as 64 bits and each text with its
 // length first, so that no two different states run together into the same bytes.
+//
+// Each struct is taken apart by a structured binding that names every one of its fields, so a
+// field added to the state stops this file compiling until it is added to the digest. Files
+// saved before it were checked without it: give them the rule they were saved by, under their
+// version, as the side tables below keep version 1's.
 class Digest {
 public:
-    void add(std::uint64_t value)
+    explicit Digest(int version) : m_version(version) {}
+
+    template<std::integral Number> void add(Number value)
     {
+        const auto word = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
         for (int byte = 0; byte < 8; ++byte)
-            addByte(static_cast<unsigned char>(value >> (8 * byte)));
+            addByte(static_cast<unsigned char>(word >> (8 * byte)));
     }
-    void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
-    void add(bool value) { add(std::uint64_t{value}); }
     template<class Enum>
     requires std::is_enum_v<Enum>
     void add(Enum value) { add(static_cast<int>(value)); }
-    void add(std::string_view text)
+    void add(const std::string& text)
     {
-        add(static_cast<std::uint64_t>(text.size()));
+        add(text.size());
         for (const char c : text)
             addByte(static_cast<unsigned char>(c));
     }
-    void add(const std::string& text) { add(std::string_view(text)); }
     template<class T, std::size_t N> void add(const std::array<T, N>& values)
     {
         for (const T& value : values)
             add(value);
     }
-    void add(const Commentary& c)
+    template<class T> void add(const RecordList<T>& values)
     {
-        add(c.bowler);
-        add(c.batsman);
-        add(c.outcome);
-        add(c.catcher);
+        add(values.size());
+        for (const T& value : values)
+            add(value);
     }
-    void add(const CardStatus& s)
+
+    void add(const GameState& state)
     {
-        add(s.kind);
-        add(s.bowler);
+        const auto& [sides, match] = state;
+        addAll(sides, match);
     }
-    void add(const CardHowOut& h)
+    void add(const SideTables& s)
     {
-        add(h.kind);
-        add(h.catcher);
+        const auto& [sidename, sideentry, sidebat, sidebatavg, sidebowl, sidebowlavg] = s;
+        if (m_version == 1) {
+            // Version 1 took each side's tables in turn, and not the list entries.
+            add(sidename);
+            for (int side = 0; side <= kSides; ++side)
+                addAll(sidebat[side], sidebatavg[side], sidebowl[side], sidebowlavg[side]);
+            return;
+        }
+        addAll(sidename, sideentry, sidebat, sidebatavg, sidebowl, sidebowlavg);
     }
-    void add(const InningsRecord& r)
+    void add(const MatchState& m)
     {
-        add(r.side);
-        add(r.fowruns);
-        add(r.fowcount);
-        add(r.inningsextras);
-        add(r.declared);
-        add(r.cardstatus);
-        add(r.cardhowout);
-        add(r.filed);
-        add(r.inningstotal);
-        add(r.cardbatruns);
-        add(r.cardovers);
-        add(r.cardmaidens);
-        add(r.cardbowlruns);
-        add(r.cardwickets);
+        const auto& [batside, bowlside, sidetotal, inningsno, inningsdone, matchdays, daynbr, dayover, tactic,
+            stage, result, striker, nonstriker, curbowler, prevbowler, wickets, curbatavg, curbowlavg,
+            innruns, innovrs, innball, overruns, overwickets, batteamname, bowlteamname, batteamruns,
+            bowlteamruns, fow, Batname, batruns, batballs, batstat, bowlname, bowlovrs, bowlmdns, bowlruns,
+            bowlwkts, wicketflag, commentary, bowlerchosen, autoplay, stopover, weatherdraw, innings, record]
+            = m;
+        addAll(batside, bowlside, sidetotal, inningsno, inningsdone, matchdays, daynbr, dayover, tactic,
+            stage, result, striker, nonstriker, curbowler, prevbowler, wickets, curbatavg, curbowlavg,
+            innruns, innovrs, innball, overruns, overwickets, batteamname, bowlteamname, batteamruns,
+            bowlteamruns, fow, Batname, batruns, batballs, batstat, bowlname, bowlovrs, bowlmdns, bowlruns,
+            bowlwkts, wicketflag, commentary, bowlerchosen, autoplay, stopover, weatherdraw, innings, record);
     }
     void add(const MatchResult& r)
     {
-        add(r.kind);
-        add(r.winner);
-        add(r.margin);
+        const auto& [kind, winner, margin] = r;
+        addAll(kind, winner, margin);
+    }
+    void add(const Commentary& c)
+    {
+        const auto& [bowler, batsman, outcome, catcher] = c;
+        addAll(bowler, batsman, outcome, catcher);
+    }
+    void add(const InningsRecord& r)
+    {
+        const auto& [side, fowruns, fowcount, inningsextras, declared, cardstatus, cardhowout, filed,
+            inningstotal, cardbatruns, cardovers, cardmaidens, cardbowlruns, cardwickets]
+            = r;
+        addAll(side, fowruns, fowcount, inningsextras, declared, cardstatus, cardhowout, filed, inningstotal,
+            cardbatruns, cardovers, cardmaidens, cardbowlruns, cardwickets);
+    }
+    void add(const CardStatus& s)
+    {
+        const auto& [kind, bowler] = s;
+        addAll(kind, bowler);
+    }
+    void add(const CardHowOut& h)
+    {
+        const auto& [kind, catcher] = h;
+        addAll(kind, catcher);
+    }
+    void add(const MatchRecord& r)
+    {
+        const auto& [deliveries, overs, events] = r;
+        addAll(deliveries, overs, events);
     }
     void add(const DeliveryRecord& d)
     {
-        for (const int value : {int{d.innings}, int{d.ball}, int{d.bowler}, int{d.striker}, int{d.nonstriker},
-                 static_cast<int>(d.outcome), int{d.runs}, int{d.catcher}, static_cast<int>(d.tactic),
-                 int{d.wickets}, int{d.overs}, int{d.score}})
-            add(value);
+        const auto& [innings, ball, bowler, striker, nonstriker, outcome, runs, catcher, tactic, wickets,
+            overs, score]
+            = d;
+        addAll(innings, ball, bowler, striker, nonstriker, outcome, runs, catcher, tactic, wickets, overs,
+            score);
     }
     void add(const OverRecord& o)
     {
-        for (const int value : {static_cast<int>(o.deliveries), int{o.number}, int{o.innings}, int{o.bowler},
-                 int{o.runs}, int{o.wickets}, int{o.day}, int{o.maiden}})
-            add(value);
+        const auto& [deliveries, number, innings, bowler, runs, wickets, day, maiden] = o;
+        addAll(deliveries, number, innings, bowler, runs, wickets, day, maiden);
     }
     void add(const MatchEvent& e)
     {
-        for (const int value :
-            {static_cast<int>(e.deliveries), static_cast<int>(e.kind), int{e.innings}, int{e.side},
-                int{e.followOn}, static_cast<int>(e.cause), static_cast<int>(e.end), int{e.day}})
-            add(value);
-    }
-    template<class T> void add(const RecordList<T>& values)
-    {
-        add(static_cast<std::uint64_t>(values.size()));
-        for (const T& value : values)
-            add(value);
+        const auto& [deliveries, kind, innings, side, followOn, cause, end, day] = e;
+        addAll(deliveries, kind, innings, side, followOn, cause, end, day);
     }
 
     std::string hex() const
@@ -109,78 +138,24 @@ public:
     }
 
 private:
+    template<class... Fields> void addAll(const Fields&... fields) { (add(fields), ...); }
+
     void addByte(unsigned char byte)
     {
         m_hash ^= byte;
         m_hash *= 0x100000001b3ULL;
     }
 
+    int m_version;
     std::uint64_t m_hash = 0xcbf29ce484222325ULL;
 };
 
 } // namespace
 
-std::string stateDigest(const GameState& state, const SeededRandom::State& generator)
+std::string stateDigest(const GameState& state, const SeededRandom::State& generator, int version)
 {
-    Digest d;
-    const SideTables& s = state.sides;
-    d.add(s.sidename);
-    for (int side = 0; side <= kSides; ++side) {
-        d.add(s.sidebat[side]);
-        d.add(s.sidebatavg[side]);
-        d.add(s.sidebowl[side]);
-        d.add(s.sidebowlavg[side]);
-    }
-
-    const MatchState& m = state.match;
-    d.add(m.batside);
-    d.add(m.bowlside);
-    d.add(m.sidetotal);
-    d.add(m.inningsno);
-    d.add(m.inningsdone);
-    d.add(m.matchdays);
-    d.add(m.daynbr);
-    d.add(m.dayover);
-    d.add(m.tactic);
-    d.add(m.stage);
-    d.add(m.result);
-    d.add(m.striker);
-    d.add(m.nonstriker);
-    d.add(m.curbowler);
-    d.add(m.prevbowler);
-    d.add(m.wickets);
-    d.add(m.curbatavg);
-    d.add(m.curbowlavg);
-    d.add(m.innruns);
-    d.add(m.innovrs);
-    d.add(m.innball);
-    d.add(m.overruns);
-    d.add(m.overwickets);
-    d.add(m.batteamname);
-    d.add(m.bowlteamname);
-    d.add(m.batteamruns);
-    d.add(m.bowlteamruns);
-    d.add(m.fow);
-    d.add(m.Batname);
-    d.add(m.batruns);
-    d.add(m.batballs);
-    d.add(m.batstat);
-    d.add(m.bowlname);
-    d.add(m.bowlovrs);
-    d.add(m.bowlmdns);
-    d.add(m.bowlruns);
-    d.add(m.bowlwkts);
-    d.add(m.wicketflag);
-    d.add(m.commentary);
-    d.add(m.bowlerchosen);
-    d.add(m.autoplay);
-    d.add(m.stopover);
-    d.add(m.weatherdraw);
-    d.add(m.innings);
-    d.add(m.record.deliveries);
-    d.add(m.record.overs);
-    d.add(m.record.events);
-
+    Digest d(version);
+    d.add(state);
     d.add(generator);
     return d.hex();
 }

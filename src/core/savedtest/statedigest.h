@@ -8,9 +8,9 @@
 namespace tavelorn {
 
 // A digest of every fact of the Test: the side tables, the match state with the record of every
-// delivery, and the state of the
-// generator, as sixteen hexadecimal digits. Two Tests that differ in any figure differ in it.
-// The player popup's request is left out: it belongs to the popup, not to the Test.
-std::string stateDigest(const GameState& state, const SeededRandom::State& generator);
+// delivery, and the state of the generator, as sixteen hexadecimal digits. Two Tests that differ
+// in any figure differ in it. `version` is the saved Test file's version, whose rule it follows:
+// files of version 1 were checked without the stored teams' list entries.
+std::string stateDigest(const GameState& state, const SeededRandom::State& generator, int version);
 
 } // namespace tavelorn

@@ -118,7 +118,7 @@ LoadedTest replayed(const SavedTest& saved)
     }
     if (!match.log().generator)
         throw SavedTestError("the Test was never started (no \"start\" command)");
-    if (stateDigest(state, loaded.random.state()) != saved.digest)
+    if (stateDigest(state, loaded.random.state(), saved.version) != saved.digest)
         throw SavedTestError("the digest does not match the Test that its commands play");
     loaded.log = match.log();
     return loaded;
@@ -142,7 +142,7 @@ std::optional<SavedTest> savedTest(
     saved.matchdays = state.match.matchdays;
     saved.generator = *log.generator;
     saved.commands = log.commands;
-    saved.digest = stateDigest(state, *generatorNow);
+    saved.digest = stateDigest(state, *generatorNow, saved.version);
     return saved;
 }
 

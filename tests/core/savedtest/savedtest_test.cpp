@@ -187,8 +187,8 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
             },
             "it is not JSON"},
         {"newer format",
-            [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["version"] = 2; }); },
-            "saved by a newer version of the program (format version 2"},
+            [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["version"] = 3; }); },
+            "saved by a newer version of the program (format version 3; this one reads version 2)"},
         {"unknown key",
             [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["autosave"] = true; }); },
             "unknown key \"autosave\" in the file"},
@@ -340,6 +340,57 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
         EXPECT_FALSE(result.test) << broken.what;
         EXPECT_NE(result.error.find(broken.message), std::string::npos)
             << broken.what << ": \"" << result.error << "\"";
+    }
+}
+
+// A Test saved before the digest held the stored teams' list entries, between the two sides that
+// share the label "1994 West Indies".
+constexpr std::string_view kVersion1File = R"file({
+  "format": "tavelorn-test",
+  "version": 1,
+  "program": "2.0",
+  "sides": [
+    {"team":"1994 West Indies (Eng)","batting":[3,1,2,4,5,6,7,8,9,11,10],"bowling":[2,1,3,4,5]},
+    {"team":"1994 West Indies (in Ind)","batting":[1,2,3,4,5,6,7,8,9,10,11],"bowling":[5,4,3,2,1]}
+  ],
+  "matchdays": 3,
+  "generator": ["db9c559891948d23","78bc927ded35455d","aad71e75cde2b88e","6280938ad5a104f2"],
+  "commands": [
+    {"command":"start","answers":[1]},
+    {"command":"bowl","presses":20,"answers":[2,1]},
+    {"command":"tactic","tactic":"attacking"},
+    {"command":"bowl","presses":9,"answers":[2,1]}
+  ],
+  "digest": "46ec9558adf05bbc"
+}
+)file";
+
+std::string withVersion(std::string_view text, int version)
+{
+    return withJson(std::string(text), [version](Json& j) { j["version"] = version; });
+}
+
+// Each file is checked by the digest of the version it names: one of version 1 opens, and is
+// saved again as version 2, as every file is saved now; a digest under another version's number
+// is refused.
+TEST(SavedTest, EachVersionIsCheckedByItsOwnDigest)
+{
+    const LoadResult old = loadTest(kVersion1File);
+    ASSERT_TRUE(old.test) << old.error;
+    EXPECT_EQ(old.test->state.sides.sideentry[2], "1994 West Indies (in Ind)");
+    const std::optional<SavedTest> again
+        = savedTest(old.test->state, old.test->log, old.test->random.state());
+    ASSERT_TRUE(again);
+    const std::string newText = savedTestText(*again);
+    EXPECT_EQ(Json::parse(newText)["version"], 2);
+    const LoadResult reopened = loadTest(newText);
+    ASSERT_TRUE(reopened.test) << reopened.error;
+    EXPECT_TRUE(reopened.test->state == old.test->state);
+
+    for (const std::string& relabelled : {withVersion(kVersion1File, 2), withVersion(newText, 1)}) {
+        const LoadResult result = loadTest(relabelled);
+        EXPECT_FALSE(result.test) << relabelled;
+        EXPECT_NE(result.error.find("the digest does not match"), std::string::npos) << result.error;
     }
 }
 
