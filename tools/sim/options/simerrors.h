@@ -6,7 +6,7 @@
 
 namespace tavelorn::sim {
 
-// Every way a run ends; --help and the README list them. A run stopped by SIGINT or SIGTERM ends
+// Every way a run ends; --help and the manual page list them. A run stopped by SIGINT or SIGTERM ends
 // by that signal, so the shell sees 128 + its number.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFault = 1; // an exception nothing expected: a fault of the simulator
