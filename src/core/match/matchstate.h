@@ -10,6 +10,8 @@ namespace tavelorn {
 
 // "NO LIMIT": a match length no Test can reach.
 inline constexpr int kNoLimitDays = 99;
+// How every file the programs write spells that length; they read 99 too, as older files hold it.
+inline constexpr char kNoLimitWord[] = "unlimited";
 
 // The side that is not `side`; the sides are numbered 1 to kSides.
 constexpr int otherSide(int side)

@@ -400,7 +400,8 @@ std::string savedTestText(const SavedTest& saved)
     field("version", saved.version);
     field("program", saved.program);
     text += "  \"sides\": [\n    " + sides[0].dump() + ",\n    " + sides[1].dump() + "\n  ],\n";
-    field("matchdays", saved.matchdays);
+    field("matchdays",
+        saved.matchdays == kNoLimitDays ? OrderedJson(kNoLimitWord) : OrderedJson(saved.matchdays));
     field("generator", generator);
     text += "  \"commands\": [";
     for (std::size_t i = 0; i < saved.commands.size(); ++i)
@@ -434,9 +435,11 @@ SavedTest parsedSavedTest(std::string_view text)
     for (int side = 1; side <= kSides; ++side)
         saved.sides[static_cast<std::size_t>(side - 1)]
             = storedSideOf(sides[static_cast<std::size_t>(side - 1)], side);
-    saved.matchdays = file.wholeNumber("matchdays", 3, kNoLimitDays);
-    if (saved.matchdays > 5 && saved.matchdays != kNoLimitDays)
-        refuse("\"matchdays\" must be 3, 4, 5 or 99 (no limit)");
+    const Json& matchdays = file["matchdays"];
+    saved.matchdays
+        = matchdays == kNoLimitWord ? kNoLimitDays : wholeNumberOf(matchdays, 3, kNoLimitDays).value_or(0);
+    if (saved.matchdays == 0 || (saved.matchdays > 5 && saved.matchdays != kNoLimitDays))
+        refuse("\"matchdays\" must be 3, 4, 5 or \"unlimited\" (99 in older files)");
     saved.generator = generatorOf(file["generator"]);
     const Json& commands = file.array("commands");
     for (std::size_t i = 0; i < commands.size(); ++i)

@@ -99,6 +99,24 @@ TEST(SavedTest, SavedTestContinuesAsIfPlayedWithoutStopping)
     EXPECT_EQ(cuts, 500);
 }
 
+// A Test with no time limit is written with the length "unlimited", and a file from before, which
+// writes it as 99, opens the same.
+TEST(SavedTest, NoLimitIsWrittenAsAWordAndReadEitherWay)
+{
+    Game game(3, 15, kNoLimitDays, 7);
+    game.play(150);
+    const std::string text = game.savedText();
+    EXPECT_NE(text.find("\"matchdays\": \"unlimited\","), std::string::npos);
+    std::string older = text;
+    older.replace(older.find("\"unlimited\""), 11, "99");
+    const LoadResult words = loadTest(text);
+    const LoadResult number = loadTest(older);
+    ASSERT_TRUE(words.test) << words.error;
+    ASSERT_TRUE(number.test) << number.error;
+    EXPECT_EQ(number.test->state.match.matchdays, kNoLimitDays);
+    EXPECT_TRUE(words.test->state == number.test->state);
+}
+
 // Every side of every stored team, in any orders, is found again from the side tables alone, and
 // sets the same side: the two teams that share a label included.
 TEST(SavedTest, StoredSidesAreFoundFromTheSideTables)
@@ -225,7 +243,10 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
             "\"bowling\" in side 2 must hold each of 1 to 5 once"},
         {"match length",
             [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["matchdays"] = 6; }); },
-            "\"matchdays\" must be 3, 4, 5 or 99"},
+            "\"matchdays\" must be 3, 4, 5 or \"unlimited\""},
+        {"match length in another word",
+            [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["matchdays"] = "no limit"; }); },
+            "\"matchdays\" must be 3, 4, 5 or \"unlimited\""},
         {"generator all zeros",
             [](const ShortTest& t) {
                 return withJson(t.text, [](Json& j) {

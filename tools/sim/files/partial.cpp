@@ -158,7 +158,7 @@ Json runJson(const SimOptions& options)
         run["teams"] = {options.teams[options.team1].listentry, options.teams[options.team2].listentry};
         run["tests"] = options.tests;
     }
-    run["days"] = options.matchdays;
+    run["days"] = options.matchdays == kNoLimitDays ? Json(kNoLimitWord) : Json(options.matchdays);
     run["tactic"] = static_cast<int>(options.tactic);
     run["seed"] = options.seed.value_or(0);
     run["shards"] = options.shard.count;
@@ -197,10 +197,14 @@ SimOptions optionsFrom(const Json& run)
     } else {
         damaged("run.mode", mode, "\"league\" or \"series\"");
     }
+    // A length is a number of days or the word for no limit; files from before write 99.
     const Json& days = at("days");
-    options.matchdays = static_cast<int>(whole(days, "run.days", 3, kNoLimitDays));
-    if (options.matchdays > 5 && options.matchdays != kNoLimitDays)
-        damaged("run.days", days, "3, 4, 5 or " + std::to_string(kNoLimitDays));
+    if (days == kNoLimitWord || (days.is_number_unsigned() && days == kNoLimitDays))
+        options.matchdays = kNoLimitDays;
+    else if (days.is_number_unsigned() && days >= 3 && days <= 5)
+        options.matchdays = days.get<int>();
+    else
+        damaged("run.days", days, std::string("3, 4, 5 or \"") + kNoLimitWord + "\"");
     options.tactic = static_cast<Tactic>(whole(at("tactic"), "run.tactic", 1, 3));
     options.seed = whole(at("seed"), "run.seed");
     options.shard.count = whole(at("shards"), "run.shards", 1, kMaxShards);

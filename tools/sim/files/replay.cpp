@@ -98,7 +98,7 @@ Json testJson(const SimOptions& options, const SavedTest& saved, const GameState
     Json json;
     json["file"] = options.replayFile;
     json["program"] = saved.program;
-    json["days"] = m.matchdays == kNoLimitDays ? Json("unlimited") : Json(m.matchdays);
+    json["days"] = m.matchdays == kNoLimitDays ? Json(kNoLimitWord) : Json(m.matchdays);
     Json sides = Json::array();
     for (int side = 1; side <= kSides; ++side)
         sides.push_back({{"side", side},

@@ -40,7 +40,7 @@ int matchDays(const std::string& text)
 {
     if (text == "3" || text == "4" || text == "5")
         return text[0] - '0';
-    if (text == "unlimited")
+    if (text == kNoLimitWord)
         return kNoLimitDays;
     throw ArgumentError("--days must be 3, 4, 5 or unlimited, not " + quote(text));
 }

@@ -74,7 +74,7 @@ std::string runWords(const SimOptions& options, std::uint64_t tests)
 void describeRun(Json& json, const SimOptions& options, std::uint64_t tests)
 {
     json["tests"] = tests;
-    json["days"] = options.matchdays == kNoLimitDays ? Json("unlimited") : Json(options.matchdays);
+    json["days"] = options.matchdays == kNoLimitDays ? Json(kNoLimitWord) : Json(options.matchdays);
     json["tactic"] = tacticWord(options.tactic);
     if (options.drawsFile.empty())
         json["seed"] = options.seed.value_or(0);

@@ -86,6 +86,7 @@ TEST(SimShards, MergedShardsPrintTheSingleRun)
 {
     const std::vector<std::vector<std::string>> runs{
         {"4", "16", "--tests", "203", "--seed", "7", "--days", "4"},
+        {"4", "16", "--tests", "60", "--seed", "7", "--days", "unlimited"},
         {"4", "16", "--tests", "203", "--seed", "7", "--players"},
         {"--league", "1", "--seed", "3", "--tactic", "attacking"},
         {"--league", "1", "--seed", "3", "--players"},
