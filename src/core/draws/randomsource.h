@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,6 +24,7 @@ public:
 
     double uniform()
     {
+        assertInHand(false);
         return drawAt(m_next, [this] { return nextBlock(); });
     }
 
@@ -30,7 +32,8 @@ public:
     // A loop that stores into tables the compiler cannot tell apart from the source's place
     // would otherwise reload and store that place at every draw; the reader's stays in a
     // register. While a reader is out nothing else may draw from its source, unless the reader
-    // has handed its place back first and takes the source's up again after.
+    // has handed its place back first and takes the source's up again after; nor may the reader
+    // draw while its place is handed back. Debug builds check both.
     class Reader {
     public:
         explicit Reader(RandomSource& source) : m_source(source) { takeUp(); }
@@ -40,12 +43,14 @@ public:
 
         double uniform()
         {
+            m_source.assertInHand(true);
             return drawAt(m_next, [this] { return nextBlock(); });
         }
         // The next two draws, in order, with one look at the end of the block for both: the
         // marks come together, so a draw in second place has one before it.
         std::array<double, 2> twoDraws()
         {
+            m_source.assertInHand(true);
             const std::array<double, 2> u{m_next[0], m_next[1]};
             if (isDraw(u[1])) [[likely]] {
                 m_next += 2;
@@ -56,14 +61,24 @@ public:
             takeUp();
             return across;
         }
-        void handBack() { m_source.m_next = m_next; }
-        void takeUp() { m_next = m_source.m_next; }
+        void handBack()
+        {
+            m_source.assertInHand(true);
+            m_source.m_next = m_next;
+            m_source.setInHand(false);
+        }
+        void takeUp()
+        {
+            m_source.assertInHand(false);
+            m_next = m_source.m_next;
+            m_source.setInHand(true);
+        }
 
     private:
         double nextBlock()
         {
             const double u = m_source.nextBlock();
-            takeUp();
+            m_next = m_source.m_next;
             return u;
         }
 
@@ -108,6 +123,28 @@ protected:
     virtual double nextBlock() = 0;
 
     const double* m_next = kNoDraws.data();
+
+private:
+    // Whether a reader holds the source's place, in debug builds.
+#ifndef NDEBUG
+    void assertInHand(bool inHand) const
+    {
+        assert(m_inHand == inHand
+            && (inHand ? "the reader's place is handed back" : "a reader holds the place"));
+    }
+    void setInHand(bool inHand)
+    {
+        m_inHand = inHand;
+    }
+    bool m_inHand = false;
+#else
+    void assertInHand(bool) const
+    {
+    }
+    void setInHand(bool)
+    {
+    }
+#endif
 };
 
 // Int(u x n): a whole number in 0..n-1 for a whole n.

@@ -9,17 +9,55 @@
 #include <cstddef>
 #include <cstdint>
 
-// A delivery is the one path that runs millions of times in the simulator. The figures a ball
-// reads and changes are held in a crease of locals through a run of presses: every store into
-// the state's tables or the record could alias any field of the state, and the compiler would
-// otherwise reload them all at every ball. Every rule that turns on a random draw (the tactic's
-// figures, the stroke) reads a table instead of branching, as a branch on a draw is mispredicted
-// only once the draw is known. The rare presses (the close of an over, a wicket, an extra) run
-// out of line, so that the common ball stays short.
+// A delivery is the one path that runs millions of times in the simulator. Every rule that
+// turns on a random draw (the tactic's figures, the stroke) reads a table instead of branching,
+// as a branch on a draw is mispredicted only once the draw is known; the figures a ball changes
+// are held in a crease of locals (crease.h), and the rare rules (a wicket, an extra, the close
+// of an over) run out of line, so that the common ball stays short.
 
 namespace tavelorn {
 
 namespace {
+
+// What a tactic does to a delivery: the wicket factor f, and the range of the runs draw.
+struct TacticPlay {
+    double wicketFactor;
+    double runsRange;
+};
+
+// Indexed by the tactic's value.
+constexpr std::array<TacticPlay, 4> kTacticPlay{{
+    {1.6, 50}, // not a tactic
+    {1.0, 30}, // Tactic::Attacking
+    {1.6, 50}, // Tactic::Normal
+    {2.2, 75}, // Tactic::Defensive
+}};
+
+const TacticPlay& tacticPlay(Tactic tactic)
+{
+    return kTacticPlay[static_cast<std::size_t>(tactic)];
+}
+
+// M, the chance of a wicket against `batsman` with the bowler of the over: bat x f + bowl x f.
+// A better batsman, a weaker bowler and a more defensive tactic all make M larger.
+double wicketChance(const MatchState& m, std::size_t batsman, double f)
+{
+    return m.curbatavg[batsman] * f + m.curbowlavg[m.curbowler] * f;
+}
+
+// M against both batsmen in, for a new bowler or new ends.
+void wicketChances(const MatchState& m, Crease& c, double f)
+{
+    c.facing = wicketChance(m, c.striker, f);
+    c.other = wicketChance(m, c.nonstriker, f);
+}
+
+// Out when Int(u x M) is 3 or 5: with M of 3 or less no wicket can fall.
+bool wicketFalls(double u, double chance)
+{
+    const int n = intOf(u, chance);
+    return n == 3 || n == 5;
+}
 
 struct Stroke {
     int runs;
@@ -48,14 +86,14 @@ constexpr int kExtraDraw = 11;
 static_assert(kStrokes[kExtraDraw].runs % 2 != 0, "an extra is found among the balls the batsmen cross on");
 
 // The strokes of every draw the widest range can give, so that a draw is looked up without a
-// bound: the runs to the batsman's bat (none for an extra), the runs as they are added to the
-// score in the record's second word, the outcome with the runs as they sit in its first, and
-// whether the batsmen cross (an odd number of runs: a stroke scores 1 or 3, an extra 1).
+// bound: the runs to the batsman's bat (none for an extra), the runs to the innings' score, the
+// outcome and runs of the ball's record, and whether the batsmen cross (an odd number of runs: a
+// stroke scores 1 or 3, an extra 1).
 struct StrokeTable {
     static constexpr std::size_t kDraws = 75;
     std::array<int, kDraws> batRuns{};
-    std::array<std::uint64_t, kDraws> score{};
-    std::array<std::uint64_t, kDraws> bits{};
+    std::array<PackedBall::Runs, kDraws> score{};
+    std::array<PackedBall::Stroke, kDraws> stroke{};
     std::array<bool, kDraws> cross{};
 };
 static_assert(std::ranges::all_of(kTacticPlay,
@@ -66,8 +104,8 @@ constexpr StrokeTable kStrokeTable = [] {
     for (std::size_t r = 0; r < StrokeTable::kDraws; ++r) {
         const Stroke& stroke = kStrokes[std::min(r, kStrokes.size() - 1)];
         table.batRuns[r] = r == kExtraDraw ? 0 : stroke.runs;
-        table.score[r] = Crease::scoreWord(stroke.runs);
-        table.bits[r] = strokeBits(stroke.outcome, stroke.runs);
+        table.score[r] = PackedBall::scoring(stroke.runs);
+        table.stroke[r] = PackedBall::stroke(stroke.outcome, stroke.runs);
         table.cross[r] = stroke.runs % 2 != 0;
     }
     return table;
@@ -132,11 +170,14 @@ void nextBatsman(MatchState& m)
 }
 
 // An extra is one run, to the bowler and the totals but not the batsman; 51 in 100 are leg byes.
+// Its ball is recorded, and the commentary is that of its record: both get the extra's kind.
 // Out of line: one ball in fifty is an extra.
-[[gnu::noinline]] Outcome extra(InningsRecord& record, RandomSource& random)
+[[gnu::noinline]] void extra(MatchState& m, RandomSource& random)
 {
-    record.inningsextras += 1;
-    return drawInt(random, kExtraRange) <= kLastLegBye ? Outcome::LegBye : Outcome::NoBall;
+    m.innings[m.inningsno].inningsextras += 1;
+    const Outcome kind = drawInt(random, kExtraRange) <= kLastLegBye ? Outcome::LegBye : Outcome::NoBall;
+    m.record.deliveries.back().outcome = kind;
+    m.commentary.outcome = kind;
 }
 
 } // namespace
@@ -158,13 +199,15 @@ void MatchRules::bowlPresses(bool onePress)
         return;
     RandomSource::Reader random(m_random);
     Crease c(m);
+    const TacticPlay play = tacticPlay(m.tactic);
+    wicketChances(m, c, play.wicketFactor);
     // The run of presses stops after a ball with no wicket once the score passes the fourth
     // innings' target, or at once for a single press. One test at every ball serves both.
-    const std::uint64_t stopAt = onePress ? 0 : Crease::wordAbove(c.target);
+    const PackedBall::Runs stopAt = onePress ? PackedBall::Runs{} : PackedBall::above(c.target);
     for (;;) {
-        c.nextBall();
+        c.ball.nextBall();
         // Step 1. The press after the sixth ball closes the over before anything else.
-        if (c.overBowled()) [[unlikely]] {
+        if (c.ball.overBowled()) [[unlikely]] {
             // Step 2. Stumps on the last day, which only the close of an over can bring: the
             // innings ends with both batsmen not out.
             if (!closeOver(m, c, random)) {
@@ -172,10 +215,11 @@ void MatchRules::bowlPresses(bool onePress)
                 endInningsWithBatsmenIn(InningsEnd::TimeUp);
                 return;
             }
+            // The bowler of the new over against the batsmen at their new ends.
+            wicketChances(m, c, play.wicketFactor);
             // Step 3. A bowler picked by hand starts his over with the next press.
             if (m.bowlerchosen) {
                 m.bowlerchosen = false;
-                c.setBall(0);
                 if (onePress)
                     break;
                 continue;
@@ -186,41 +230,38 @@ void MatchRules::bowlPresses(bool onePress)
         // Every ball takes two draws: whether he is out, then how or for how many.
         const auto [out, how] = random.twoDraws();
         m.batballs[c.striker] += 1;
-        if (c.wicketFalls(out)) [[unlikely]] {
-            c.handBackBatsmen(m);
-            random.handBack();
-            const bool allOut = takeWicket(m, how, m_random, c.record(0));
-            random.takeUp();
-            c.takeUpRecord(m);
+        if (wicketFalls(out, c.facing)) [[unlikely]] {
+            // Step 5. The wicket, and the next man in against the same bowler.
+            const DeliveryRecord ball = c.ball.record({});
+            bool allOut = false;
+            c.aside(m, random, [&] { allOut = takeWicket(m, how, m_random, ball); });
             if (allOut) {
-                // The wicket's commentary stands: the state has its ball already.
-                c.commentaryStands(m);
                 c.handBack(m);
                 finishInnings(InningsEnd::AllOut);
                 return;
             }
-            c.newBatsman(m);
+            c.facing = wicketChance(m, c.striker, play.wicketFactor);
             if (onePress)
                 break;
             continue;
         }
-        const auto k = static_cast<std::size_t>(intOf(how, c.runsRange));
+
+        // Step 6. The runs. Each goes to the striker's bat (an extra's to the innings' extras
+        // instead) and to the innings' score, which the bowler's figures and the side's total
+        // follow when the crease hands them back.
+        const auto k = static_cast<std::size_t>(intOf(how, play.runsRange));
         m.batruns[c.striker] += kStrokeTable.batRuns[k];
-        c.addScore(kStrokeTable.score[k]);
-        c.writeRecord(kStrokeTable.bits[k]);
+        c.ball.addScore(kStrokeTable.score[k]);
+        c.writeRecord(kStrokeTable.stroke[k]);
         if (kStrokeTable.cross[k]) [[unlikely]] {
             c.changeEnds();
-            // An extra's one run is a crossing too. Its outcome is its own draw's, set after the
-            // ball is recorded, so that nothing of the ball need last through the call.
-            if (k == kExtraDraw) [[unlikely]] {
-                random.handBack();
-                c.setLastOutcome(extra(m.innings[m.inningsno], m_random));
-                random.takeUp();
-            }
+            // An extra's one run is a crossing too.
+            if (k == kExtraDraw) [[unlikely]]
+                c.aside(m, random, [&] { extra(m, m_random); });
         }
 
-        if (c.reaches(stopAt)) [[unlikely]] {
-            // Step 5. In the fourth innings, passing the other side's total wins the Test.
+        if (c.ball.reaches(stopAt)) [[unlikely]] {
+            // Step 7. In the fourth innings, passing the other side's total wins the Test.
             if (c.targetPassed()) {
                 c.handBack(m);
                 endInningsWithBatsmenIn(InningsEnd::TargetPassed);

@@ -62,8 +62,10 @@ private:
     void changeInnings();
     void setUpInnings(int side);
 
-    void weatherTest(MatchState& m, Crease& c, RandomSource::Reader& random);
+    bool weatherTest(RandomSource::Reader& random);
+    bool stopForWeather();
     bool dayClock(MatchState& m);
+    bool endOfDay();
     void showResult();
 
     void clearCommentary();

@@ -11,7 +11,7 @@
 // or select a value instead of branching, as a branch on a draw is mispredicted only once the
 // draw is known. The close of an over works on the crease of the run of presses and on the state
 // as the run holds it, so that their figures and its place stay in registers; the rules that
-// stop play or ask the player hand them back first.
+// stop play or ask the player run aside from it.
 
 namespace tavelorn {
 
@@ -59,28 +59,29 @@ bool MatchRules::closeOver(MatchState& m, Crease& c, RandomSource::Reader& rando
     over.day = static_cast<std::uint8_t>(m.daynbr);
     over.maiden = over.runs == 0;
     m.innovrs += 1;
+    c.ball.nextOver();
     m.bowlovrs[m.curbowler] += 1;
     m.bowlmdns[m.curbowler] += over.maiden ? 1 : 0;
-    c.setBall(1);
 
-    weatherTest(m, c, random);
-    // Stumps on the last day: nobody changes ends and nobody is asked to bowl.
-    const bool stumps = dayClock(m);
+    // Stumps on the last day, at the close of play or when the weather ends it early: nobody
+    // changes ends and nobody is asked to bowl.
+    bool stumps = false;
+    if (weatherTest(random)) [[unlikely]]
+        c.aside(m, random, [&] { stumps = stopForWeather(); });
+    else
+        stumps = dayClock(m);
+    c.ball.setBall(1);
     if (!stumps) {
-        c.swapEnds();
+        c.changeEnds();
         // Quick play's choice: the earlier in the bowling order, the more overs; never the
         // bowler of the over just closed.
         if (m.autoplay) [[likely]] {
             m.prevbowler = m.curbowler;
             m.curbowler = automaticBowler(random, m.prevbowler);
+            c.ball.setBowler(m.curbowler);
         } else {
-            c.handBack(m);
-            random.handBack();
-            askForBowler();
-            random.takeUp();
-            c.commentaryStands(m);
+            c.aside(m, random, [this] { askForBowler(); });
         }
-        c.nextOver(m);
     }
     m.overruns = 0;
     m.overwickets = 0;
