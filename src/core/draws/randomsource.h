@@ -39,7 +39,13 @@ public:
         explicit Reader(RandomSource& source) : m_source(source) { takeUp(); }
         Reader(const Reader&) = delete;
         Reader& operator=(const Reader&) = delete;
-        ~Reader() { handBack(); }
+        // A reader that goes with its place handed back, as when a rule run between a hand-back
+        // and a take-up throws, leaves the source's place as the source has it.
+        ~Reader()
+        {
+            if (m_next != nullptr)
+                handBack();
+        }
 
         double uniform()
         {
@@ -65,6 +71,7 @@ public:
         {
             m_source.assertInHand(true);
             m_source.m_next = m_next;
+            m_next = nullptr;
             m_source.setInHand(false);
         }
         void takeUp()

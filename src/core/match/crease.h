@@ -116,8 +116,7 @@ struct Crease {
     // Passing the other side's match total in the fourth innings.
     bool targetPassed() const { return innruns() > target; }
 
-    // The runs of the innings, held only as the score of the ball's record, so that one register
-    // fewer must last through the loop.
+    // The runs of the innings: the score of the ball's record.
     int innruns() const { return ball.score(); }
 
     PackedBall ball;     // the record of the next ball, but for its stroke

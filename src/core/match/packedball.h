@@ -26,9 +26,8 @@ public:
     };
 
     PackedBall() = default;
-    // The fields of `before` but for its stroke, put together with shifts: a record built and
-    // then read as words would be built a byte at a time.
-    explicit PackedBall(const DeliveryRecord& before)
+    // The fields of `before` but for its stroke.
+    [[gnu::always_inline]] explicit PackedBall(const DeliveryRecord& before)
         : m_first(inFirst(kInningsAt, before.innings) | inFirst(kBallAt, before.ball)
             | inFirst(kBowlerAt, before.bowler) | inFirst(kStrikerAt, before.striker)
             | inFirst(kNonstrikerAt, before.nonstriker)),
@@ -45,14 +44,17 @@ public:
     }
     static constexpr Runs scoring(int runs) { return {inSecond(kScoreAt, static_cast<std::uint64_t>(runs))}; }
     // The least score above `runs`, for reaches(); none for a negative `runs`.
-    static constexpr Runs above(int runs) { return runs < 0 ? Runs{} : scoring(runs + 1); }
+    static constexpr Runs above(int runs)
+    {
+        return runs < 0 ? Runs{} : Runs{inSecond(kScoreAt, static_cast<std::uint64_t>(runs) + 1)};
+    }
 
     // The ball of the over bowled last, 0 before its first.
     int ball() const { return static_cast<int>(byteAt(kBallAt)); }
     void setBall(int ball) { setByte(kBallAt, static_cast<std::uint64_t>(ball)); }
     void nextBall() { m_first += inFirst(kBallAt, 1); }
     // Past the sixth ball: the over is to be closed. The word's two low bytes are the ball over
-    // the innings, read with one compare and no shift; the innings cannot carry into the ball.
+    // the innings, compared whole: the innings cannot carry into the ball.
     bool overBowled() const
     {
         static_assert(kInningsAt + 1 == kBallAt);
