@@ -47,10 +47,12 @@ mode_t newFileMode()
 void writeAtomically(const std::string& path, const std::string& text, const std::string& kind)
 {
     std::string temporary;
+    bool replacing = false;
     const auto refused = [&](const std::string& cause) {
         if (!temporary.empty())
             std::remove(temporary.c_str());
-        return WriteError("cannot write " + kind + " " + quote(path) + ": " + cause);
+        return WriteError("cannot write " + kind + " " + quote(path) + ": " + cause
+            + (replacing ? "; the earlier file is unchanged" : ""));
     };
 
     // Step 1. What the path names, its symbolic links followed.
@@ -89,6 +91,7 @@ void writeAtomically(const std::string& path, const std::string& text, const std
 
     // Step 3. A regular file: a new one of a unique name in the same folder, opened exclusively so
     // that nothing planted there is written through, renamed over the old once on disk.
+    replacing = exists;
     temporary = target + ".part-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {

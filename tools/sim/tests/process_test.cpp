@@ -149,7 +149,8 @@ TEST(SimProcess, FailedFileWriteLeavesTheEarlierFileWhole)
         EXPECT_EQ(shellStatus(waited), 4);
         const std::string kind = args[args.size() - 2] == "--csv" ? "CSV file" : "partial file";
         EXPECT_EQ(contents(errPath),
-            "tavelorn-sim: cannot write " + kind + " '" + args.back() + "': File too large\n");
+            "tavelorn-sim: cannot write " + kind + " '" + args.back()
+                + "': File too large; the earlier file is unchanged\n");
         EXPECT_EQ(contents(args.back()), "earlier\n");
         std::remove(errPath.c_str());
     }
