@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace tavelorn {
@@ -15,6 +17,41 @@ using Json = nlohmann::ordered_json;
 
 // The layout's version that this writer follows.
 constexpr const char* kDataVersion = "1.1.0";
+
+// What the file says of the ground: the game plays on none.
+constexpr const char* kVenue = "No ground (a game of Tavelorn)";
+
+std::string isoDate(std::chrono::year_month_day date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// The player's identifier: the first 8 hex digits of the 64-bit FNV-1a hash of his name.
+std::string personId(const std::string& name)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : name) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(text, 8);
+}
+
+// The day the Test started and one a day of play after it, up to the day now being played or
+// the last day played.
+Json playedDates(const MatchState& m, std::chrono::year_month_day started)
+{
+    Json dates = Json::array();
+    const int days = std::max(1, std::min(m.daynbr, m.matchdays));
+    for (int day = 0; day < days; ++day)
+        dates.push_back(isoDate(std::chrono::sys_days(started) + std::chrono::days(day)));
+    return dates;
+}
 
 // The same stored team may be both sides; the side's number then tells them apart.
 std::string teamName(const GameState& state, int side)
@@ -91,19 +128,31 @@ Json delivery(const GameState& state, const DeliveryRecord& ball)
 
 } // namespace
 
-std::string cricsheetJson(const GameState& state)
+std::string cricsheetJson(const GameState& state, const CricsheetDates& dates)
 {
     const MatchState& m = state.match;
 
+    Json team1 = players(state, 1);
+    Json team2 = players(state, 2);
+    Json people = Json::object();
+    for (const Json* team : {&team1, &team2}) {
+        for (const Json& name : *team)
+            people[name.get<std::string>()] = personId(name.get<std::string>());
+    }
+
     Json info;
     info["balls_per_over"] = kBallsPerOver;
+    info["dates"] = playedDates(m, dates.started);
     info["gender"] = "male";
     info["match_type"] = "Test";
     if (m.stage == Stage::TestOver)
         info["outcome"] = outcome(state);
-    info["players"] = {{teamName(state, 1), players(state, 1)}, {teamName(state, 2), players(state, 2)}};
+    info["players"] = {{teamName(state, 1), std::move(team1)}, {teamName(state, 2), std::move(team2)}};
+    info["registry"] = {{"people", std::move(people)}};
+    info["season"] = std::to_string(static_cast<int>(dates.started.year()));
     info["team_type"] = "international";
     info["teams"] = {teamName(state, 1), teamName(state, 2)};
+    info["venue"] = kVenue;
 
     // The record keeps the deliveries in playing order, so each innings' overs follow one
     // another and each over's balls likewise.
@@ -127,7 +176,7 @@ std::string cricsheetJson(const GameState& state)
     }
 
     const Json match = {
-        {"meta", {{"data_version", kDataVersion}, {"revision", 1}}},
+        {"meta", {{"data_version", kDataVersion}, {"created", isoDate(dates.written)}, {"revision", 1}}},
         {"info", std::move(info)},
         {"innings", std::move(innings)},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace tavelorn {
@@ -12,7 +13,15 @@ struct GameState;
 // overs counted from 0 and every delivery's batter, bowler, non_striker, runs, extras and
 // wickets. The game counts a no-ball as one of the over's six balls, so an over here always
 // has six deliveries but for an unfinished last one; the no-ball's run is under "noballs".
-// Written with two-space indentation and a final newline.
-std::string cricsheetJson(const GameState& state);
+// `meta.created` is `dates.written`; `info.dates` are `dates.started` and one a day after it for
+// each further day of play; `info.season` is the year of the start. The game has no ground and no
+// toss: `info.venue` says so and `info.toss` is left out. `info.registry.people` gives each player
+// the first 8 hex digits of the 64-bit FNV-1a hash of his name, so a name is one person in every
+// file and every stored XI. Written with two-space indentation and a final newline.
+struct CricsheetDates {
+    std::chrono::year_month_day written;
+    std::chrono::year_month_day started;
+};
+std::string cricsheetJson(const GameState& state, const CricsheetDates& dates);
 
 } // namespace tavelorn

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QDate>
 #include <QWidget>
 
 namespace tavelorn {
@@ -149,7 +150,12 @@ bool StoryCommands::saveDeliveries(const QString& fileName)
 
 bool StoryCommands::saveMatchJson(const QString& fileName)
 {
-    return save("Save Match JSON", fileName, cricsheetJson(m_state));
+    // The match holds no date: the file is dated today and the Test taken as started today.
+    const QDate today = QDate::currentDate();
+    const std::chrono::year_month_day date{std::chrono::year(today.year()),
+        std::chrono::month(static_cast<unsigned>(today.month())),
+        std::chrono::day(static_cast<unsigned>(today.day()))};
+    return save("Save Match JSON", fileName, cricsheetJson(m_state, {date, date}));
 }
 
 bool StoryCommands::save(const QString& what, const QString& fileName, const std::string& contents)

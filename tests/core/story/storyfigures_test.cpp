@@ -22,6 +22,9 @@ namespace tavelorn::testing {
 namespace {
 
 using Row = std::map<std::string, std::string>;
+using namespace std::chrono_literals;
+
+constexpr CricsheetDates kDates{2031y / 2 / 27, 2030y / 12 / 30};
 
 // The CSV read back as RFC 4180 has it, each row keyed by the header's names.
 std::vector<Row> readCsv(const std::string& text)
@@ -192,7 +195,7 @@ TEST(CricsheetJson, ReadsBackWithTheLayoutsKeys)
     for (const std::uint64_t seed : {16u, 30u, 41u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const GameState state = automaticTest(3, 15, 5, seed);
-        const nlohmann::json json = nlohmann::json::parse(cricsheetJson(state));
+        const nlohmann::json json = nlohmann::json::parse(cricsheetJson(state, kDates));
         EXPECT_TRUE(json.at("meta").at("data_version").is_string());
         const nlohmann::json& info = json.at("info");
         EXPECT_EQ(info.at("match_type"), "Test");
@@ -238,6 +241,57 @@ TEST(CricsheetJson, ReadsBackWithTheLayoutsKeys)
     }
 }
 
+// The keys the layout requires and its readers rely on: the file's date, the days played from
+// the start across a year's end, the season, the ground, a registry that names every player once
+// with an identifier that is the same in another Test; no toss, as the game has none.
+TEST(CricsheetJson, CarriesTheDatesGroundAndRegistry)
+{
+    const struct {
+        int days;
+        std::uint64_t seed;
+    } cases[] = {{3, 16}, {5, 41}};
+    std::map<std::string, std::string> idOf;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const GameState state = automaticTest(3, 15, c.days, c.seed);
+        const nlohmann::json json = nlohmann::json::parse(cricsheetJson(state, kDates));
+        const nlohmann::json& meta = json.at("meta");
+        for (const char* key : {"data_version", "created", "revision"})
+            EXPECT_TRUE(meta.contains(key)) << key;
+        EXPECT_EQ(meta.at("created"), "2031-02-27");
+        const nlohmann::json& info = json.at("info");
+        for (const char* key : {"balls_per_over", "dates", "gender", "match_type", "outcome", "players",
+                 "registry", "season", "team_type", "teams", "venue"})
+            EXPECT_TRUE(info.contains(key)) << key;
+        EXPECT_FALSE(info.contains("toss"));
+        EXPECT_EQ(info.at("season"), "2030");
+        EXPECT_TRUE(info.at("venue").is_string());
+
+        const std::vector<std::string> all
+            = {"2030-12-30", "2030-12-31", "2031-01-01", "2031-01-02", "2031-01-03"};
+        const int played = std::min(state.match.daynbr, state.match.matchdays);
+        EXPECT_EQ(
+            info.at("dates"), nlohmann::json(std::vector<std::string>(all.begin(), all.begin() + played)));
+
+        const nlohmann::json& people = info.at("registry").at("people");
+        std::set<std::string> names;
+        std::set<std::string> ids;
+        for (const auto& [team, players] : info.at("players").items()) {
+            for (const std::string name : players) {
+                names.insert(name);
+                const std::string id = people.at(name);
+                EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}"))) << id;
+                ids.insert(id);
+                if (const auto [known, fresh] = idOf.emplace(name, id); !fresh) {
+                    EXPECT_EQ(known->second, id) << name;
+                }
+            }
+        }
+        EXPECT_EQ(people.size(), names.size());
+        EXPECT_EQ(ids.size(), names.size());
+    }
+}
+
 // A team chosen for both sides, and two stored teams of one label: the commentary tells the sides
 // apart by number where their labels are equal, and the JSON where its list entries are.
 TEST(StoryWords, TellSidesApartOnlyWhereTheirNamesAreEqual)
@@ -268,7 +322,7 @@ TEST(StoryWords, TellSidesApartOnlyWhereTheirNamesAreEqual)
         EXPECT_NE(heading1, std::string::npos);
         EXPECT_NE(heading2, std::string::npos);
         EXPECT_LT(heading1, heading2);
-        EXPECT_EQ(nlohmann::json::parse(cricsheetJson(state)).at("info").at("teams"),
+        EXPECT_EQ(nlohmann::json::parse(cricsheetJson(state, kDates)).at("info").at("teams"),
             nlohmann::json({c.team1, c.team2}));
     }
 }

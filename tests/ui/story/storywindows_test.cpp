@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -437,6 +438,11 @@ void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
     SavingCommands commands(state, &owner);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // The match file is dated the day it is written.
+    const QDate now = QDate::currentDate();
+    const std::chrono::year_month_day today{std::chrono::year(now.year()),
+        std::chrono::month(static_cast<unsigned>(now.month())),
+        std::chrono::day(static_cast<unsigned>(now.day()))};
 
     const struct {
         const char* action;
@@ -445,7 +451,7 @@ void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
     } exports[] = {
         {"saveCommentary", commentaryText(state), ".txt"},
         {"saveDeliveries", deliveriesCsv(state), ".csv"},
-        {"saveMatchJson", cricsheetJson(state), ".json"},
+        {"saveMatchJson", cricsheetJson(state, {today, today}), ".json"},
     };
     for (const auto& e : exports) {
         commands.file = folder.filePath(QString(e.action) + e.suffix);

@@ -127,7 +127,7 @@ std::string replayedText(const SimOptions& options)
     if (!loaded.test)
         throw SavedTestRefused("saved Test " + quote(options.replayFile) + ": " + loaded.error);
     if (options.log)
-        return storyLog(loaded.test->state, *options.log);
+        return storyLog(loaded.test->state, *options.log, options.date);
     if (!options.json)
         return printedScorecardText(loaded.test->state);
     return jsonText(testJson(options, parsedSavedTest(text), loaded.test->state), 2) + "\n";

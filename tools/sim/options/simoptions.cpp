@@ -83,6 +83,25 @@ LogFormat logFormat(const std::string& text)
     throw ArgumentError("--log must be text, csv or json, not '" + text + "'");
 }
 
+// YYYY-MM-DD, a day of the calendar from year 2000 on (some readers of the JSON know no earlier).
+std::chrono::year_month_day calendarDate(const std::string& text)
+{
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return allDigits(std::string_view(text).substr(from, count));
+    };
+    const std::string wanted
+        = "--date needs a day YYYY-MM-DD from 2000-01-01 to 9999-12-31, not " + quote(text);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4) || !digits(5, 2)
+        || !digits(8, 2))
+        throw ArgumentError(wanted);
+    const std::chrono::year_month_day date{std::chrono::year(std::stoi(text.substr(0, 4))),
+        std::chrono::month(static_cast<unsigned>(std::stoi(text.substr(5, 2)))),
+        std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(8, 2))))};
+    if (!date.ok() || date.year() < std::chrono::year(2000))
+        throw ArgumentError(wanted);
+    return date;
+}
+
 // An option's value as given, read as that option wants it.
 struct OptionValue {
     std::string_view option;
@@ -143,6 +162,9 @@ constexpr Option kOptions[] = {
         "play one Test and print its story as the game saves it: text (the commentary),\n"
         "csv (one row a delivery) or json (the Cricsheet layout); without --seed the\n"
         "seed chosen is told on stderr"},
+    {"--date", "DATE", kReplay, [](auto& o, auto& v) { o.date = calendarDate(v.text); },
+        "with --log json: the day YYYY-MM-DD the Test starts and the file is dated,\n"
+        "from 2000-01-01 on (default 2000-01-01); each later day of play is a day on"},
     {"--draws", "FILE", kNoPart, [](auto& o, auto& v) { o.drawsFile = v.fileName(); },
         "take the draws from FILE (one number in [0, 1) a line, at most 256 characters,\n"
         "in the order the rules draw them) instead of the generator, to replay or check\n"
@@ -302,6 +324,8 @@ SimOptions parseArguments(const std::vector<std::string>& args)
             throw ArgumentError(std::string(conflict.first) + " and " + std::string(conflict.second)
                 + " cannot be used together: " + std::string(conflict.why));
     }
+    if (given.count("--date") && options.log != LogFormat::Json)
+        throw ArgumentError("--date dates the Cricsheet JSON: it needs --log json");
     if (given.count("--csv") && !given.count("--players"))
         throw ArgumentError("--csv writes the player tables: it needs --players");
     // A saved Test holds its own teams, length, tactics and draws: it is printed, not played anew.
@@ -366,7 +390,7 @@ Usage:
   tavelorn-sim --version
   tavelorn-sim TEAM1 TEAM2 [--tests N] [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim TEAM1 TEAM2 --card [--days D] [--tactic T] [--seed S]
-  tavelorn-sim TEAM1 TEAM2 --log text|csv|json [--days D] [--tactic T] [--seed S]
+  tavelorn-sim TEAM1 TEAM2 --log text|csv|json [--date DATE] [--days D] [--tactic T] [--seed S]
   tavelorn-sim TEAM1 TEAM2 --draws FILE [--card | --log L | --json] [--tests N] [--days D] [--tactic T]
   tavelorn-sim --league M [--days D] [--tactic T] [--seed S] [--threads T] [--json]
   tavelorn-sim merge [--json] [--csv FILE] PARTIAL...

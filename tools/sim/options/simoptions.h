@@ -4,6 +4,7 @@
 #include "options/shard.h"
 #include "options/teamlist.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,10 @@ enum class Mode { Help, Version, List, Series, Card, Log, League, Replay };
 
 // --log: the story of one Test as the game saves it.
 enum class LogFormat { Text, Csv, Json };
+
+// The day a Test of --log json starts and its file is dated, unless --date gives one.
+inline constexpr std::chrono::year_month_day kDefaultDate{
+    std::chrono::year(2000), std::chrono::January, std::chrono::day(1)};
 
 // What the command line asks for, every value checked.
 struct SimOptions {
@@ -35,11 +40,12 @@ struct SimOptions {
     TeamList teams;        // the stored XIs, then those of the team file
     std::string teamFile;
     bool players = false;
-    std::string csvFile;          // the player tables as CSV
-    Shard shard;                  // the share of the run played
-    std::string partialFile;      // where the figures go instead of a report
-    std::string replayFile;       // a saved Test, played again from its commands
-    std::optional<LogFormat> log; // --log: the story of the Test instead of a report
+    std::string csvFile;                             // the player tables as CSV
+    Shard shard;                                     // the share of the run played
+    std::string partialFile;                         // where the figures go instead of a report
+    std::string replayFile;                          // a saved Test, played again from its commands
+    std::optional<LogFormat> log;                    // --log: the story of the Test instead of a report
+    std::chrono::year_month_day date = kDefaultDate; // --log json: the day the Test starts
 };
 
 // The tactics as the command line and the report name them.

@@ -6,7 +6,7 @@
 
 namespace tavelorn::sim {
 
-std::string storyLog(const GameState& state, LogFormat format)
+std::string storyLog(const GameState& state, LogFormat format, std::chrono::year_month_day date)
 {
     switch (format) {
     case LogFormat::Text:
@@ -14,7 +14,7 @@ std::string storyLog(const GameState& state, LogFormat format)
     case LogFormat::Csv:
         return deliveriesCsv(state);
     case LogFormat::Json:
-        return cricsheetJson(state);
+        return cricsheetJson(state, {date, date});
     }
     return {};
 }

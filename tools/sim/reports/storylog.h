@@ -8,7 +8,7 @@
 namespace tavelorn::sim {
 
 // The story of the Test in `state` as the game's exports write it: the commentary, the
-// deliveries as CSV, or the match as JSON.
-std::string storyLog(const GameState& state, LogFormat format);
+// deliveries as CSV, or the match as JSON, started and dated on `date`.
+std::string storyLog(const GameState& state, LogFormat format, std::chrono::year_month_day date);
 
 } // namespace tavelorn::sim

@@ -59,7 +59,8 @@ std::string played(SimOptions& options, std::ostream& err, std::ostream* progres
         if (options.log != LogFormat::Json)
             run.teams = options.teams.printable();
         const GameState state = playCardTest(options.team1, options.team2, run);
-        return options.mode == Mode::Card ? printedScorecardText(state) : storyLog(state, *options.log);
+        return options.mode == Mode::Card ? printedScorecardText(state)
+                                          : storyLog(state, *options.log, options.date);
     }
     const RunSums sums = playRun(options, run);
     if (!options.csvFile.empty())

@@ -111,6 +111,15 @@ TEST(SimArguments, ReadsEveryOption)
              o.tests = 1;
              o.log = LogFormat::Json;
          })},
+        {"log as JSON of a leap day", {"4", "16", "--log=json", "--date", "2024-02-29"},
+            with([](SimOptions& o) {
+                o.mode = Mode::Log;
+                o.team1 = 3;
+                o.team2 = 15;
+                o.tests = 1;
+                o.log = LogFormat::Json;
+                o.date = std::chrono::year(2024) / 2 / 29;
+            })},
         {"draws replay one Test", {"4", "16", "--draws", "f"}, with([](SimOptions& o) {
              o.team1 = 3;
              o.team2 = 15;
@@ -235,6 +244,14 @@ TEST(SimArguments, RefusesBadInputWithOneLineAndNothingOnStdout)
         {{"4", "16", "--card", "--json"}, args,
             "--card and --json cannot be used together: the card is printed as text"},
         {{"4", "16", "--log", "xml"}, args, "--log must be text, csv or json, not 'xml'"},
+        {{"4", "16", "--log", "csv", "--date", "2024-01-01"}, args,
+            "--date dates the Cricsheet JSON: it needs --log json"},
+        {{"4", "16", "--log", "json", "--date", "2023-02-29"}, args,
+            "--date needs a day YYYY-MM-DD from 2000-01-01 to 9999-12-31, not '2023-02-29'"},
+        {{"4", "16", "--log", "json", "--date", "1999-12-31"}, args,
+            "--date needs a day YYYY-MM-DD from 2000-01-01 to 9999-12-31, not '1999-12-31'"},
+        {{"4", "16", "--log", "json", "--date", "2024-1-01"}, args,
+            "--date needs a day YYYY-MM-DD from 2000-01-01 to 9999-12-31, not '2024-1-01'"},
         {{"4", "16", "--log", "csv", "--card"}, args,
             "--card and --log cannot be used together: each prints one Test"},
         {{"4", "16", "--log", "text", "--tests", "2"}, args,

@@ -21,6 +21,8 @@ TEST(SimHelp, ListsTheOptionsInOneColumn)
         "  --log L         play one Test and print its story as the game saves it: text (the commentary),\n"
         "                  csv (one row a delivery) or json (the Cricsheet layout); without --seed the\n"
         "                  seed chosen is told on stderr\n"
+        "  --date DATE     with --log json: the day YYYY-MM-DD the Test starts and the file is dated,\n"
+        "                  from 2000-01-01 on (default 2000-01-01); each later day of play is a day on\n"
         "  --draws FILE    take the draws from FILE",
         "  --team-file F   add the teams of the CSV file F",
         "  --version       the program's version; asked for alone\n"
