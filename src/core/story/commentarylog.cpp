@@ -22,6 +22,32 @@ std::string oversWords(int overs, int balls)
     return oversText(overs, balls) + (overs == 1 && balls == 0 ? " over" : " overs");
 }
 
+// The mark a score passes as it goes from `before` to `after`: "Fifty", "Hundred" or none. A
+// ball scores six at most, so it passes one mark at most.
+const char* markPassed(int before, int after)
+{
+    if (before < 50 && 50 <= after)
+        return "Fifty";
+    if (before < 100 && 100 <= after)
+        return "Hundred";
+    return nullptr;
+}
+
+// How the batsman was out as the card writes it, the bowler always named: "b J Garner",
+// "lbw b J Garner", "c CH Lloyd b J Garner" (a caught and bowled names the bowler twice).
+std::string howOutWords(const GameState& state, const DeliveryRecord& ball)
+{
+    const std::string bowled = "b " + bowlerName(state, ball);
+    switch (ball.outcome) {
+    case Outcome::Lbw:
+        return "lbw " + bowled;
+    case Outcome::Caught:
+        return "c " + catcherName(state, ball) + " " + bowled;
+    default:
+        return bowled;
+    }
+}
+
 } // namespace
 
 std::string oversText(int overs, int balls)
@@ -61,13 +87,59 @@ void CommentaryLog::delivery(
         + strikerName(state, ball) + "  " + outcomeWords(state, ball));
 
     InningsFigures& f = m_figures;
+    const int scoreBefore = f.score;
+    const int batBefore = f.batruns[ball.striker];
     f.score = ball.score;
     f.wickets = ball.wickets;
     f.overs = ball.overs;
     f.balls = ball.ball;
     f.bowlruns[ball.bowler] += ball.runs;
-    if (isWicket(ball.outcome))
+    // Every ball bowled to him counts as faced, an extra too; an extra's run is nobody's.
+    f.batballs[ball.striker] += 1;
+    if (!isExtra(ball.outcome))
+        f.batruns[ball.striker] += ball.runs;
+    m_inningsRuns[ball.innings] = ball.score;
+
+    if (isWicket(ball.outcome)) {
         f.bowlwickets[ball.bowler] += 1;
+        f.partnershipFrom = ball.score;
+        lines.push_back(strikerName(state, ball) + " " + howOutWords(state, ball) + " "
+            + std::to_string(f.batruns[ball.striker]) + " (" + std::to_string(f.batballs[ball.striker])
+            + ")");
+        return;
+    }
+    milestones(state, ball, scoreBefore, batBefore, lines);
+}
+
+// The striker's fifty or hundred, then the partnership's, passed with this ball.
+void CommentaryLog::milestones(const GameState& state, const DeliveryRecord& ball, int scoreBefore,
+    int batBefore, std::vector<std::string>& lines) const
+{
+    const InningsFigures& f = m_figures;
+    if (const char* mark = markPassed(batBefore, f.batruns[ball.striker]))
+        lines.push_back(std::string(mark) + " for " + strikerName(state, ball) + " ("
+            + std::to_string(f.batballs[ball.striker]) + " balls)");
+
+    // The pair named in the order they came in.
+    if (const char* mark = markPassed(scoreBefore - f.partnershipFrom, f.score - f.partnershipFrom)) {
+        const bool strikerFirst = ball.striker < ball.nonstriker;
+        lines.push_back(std::string(mark) + " partnership ("
+            + (strikerFirst ? strikerName(state, ball) : nonstrikerName(state, ball)) + " and "
+            + (strikerFirst ? nonstrikerName(state, ball) : strikerName(state, ball)) + ")");
+    }
+}
+
+// In the fourth innings: the runs that pass the other side's total, while any are wanted.
+void CommentaryLog::runsNeeded(const GameState& state, std::vector<std::string>& lines) const
+{
+    if (m_figures.inn != kInnings)
+        return;
+    const int batting = battingSide(state.match, kInnings);
+    int needed = 1 - m_figures.score;
+    for (int inn = 1; inn < kInnings; ++inn)
+        needed += battingSide(state.match, inn) == batting ? -m_inningsRuns[inn] : m_inningsRuns[inn];
+    if (needed > 0)
+        lines.push_back(std::to_string(needed) + " needed to win");
 }
 
 // "End of over 24: 7 runs, 1948 Australia 112 for 2; AK Davidson 8-2-21-1": the over just
@@ -86,6 +158,7 @@ void CommentaryLog::overClosed(
         + (over.maiden ? std::string("maiden") : runsWords(over.runs)) + ", " + teamScore(state) + "; "
         + bowler + " " + std::to_string(f.bowlovers[k]) + "-" + std::to_string(f.bowlmaidens[k]) + "-"
         + std::to_string(f.bowlruns[k]) + "-" + std::to_string(f.bowlwickets[k]));
+    runsNeeded(state, lines);
 }
 
 void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::vector<std::string>& lines)
@@ -100,6 +173,7 @@ void CommentaryLog::event(const GameState& state, const MatchEvent& event, std::
         lines.push_back(inningsOrdinal(event.innings) + " innings: " + sideLabel(state, event.side));
         if (event.followOn)
             lines.push_back(sideLabel(state, event.side) + " follow on");
+        runsNeeded(state, lines);
         return;
     case EventKind::Weather:
         lines.push_back(std::string(event.cause == WeatherCause::Rain ? "Rain" : "Bad light")

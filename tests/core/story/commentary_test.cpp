@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,12 +84,16 @@ TEST_F(CommentaryTest, WritesALineForEveryKindOfBallAndEvent)
             {"leg bye", "0.2  S7 to N1  leg bye"},
             {"no-ball", "0.3  S7 to N2  no ball"},
             {"bowled", "0.4  S7 to N1  BOWLED"},
+            {"bowled, his runs and the balls he faced, extras among them", "N1 b S7 4 (3)"},
             {"lbw", "0.5  S7 to N3  LBW"},
+            {"lbw, the bowler named", "N3 lbw b S7 0 (1)"},
             {"caught", "0.6  S7 to N4  c S3"},
+            {"caught, catcher and bowler named", "N4 c S3 b S7 0 (1)"},
             {"over", "End of over 1: 6 runs, North 6 for 3; S7 1-0-6-3"},
             {"weather", "Rain stops play: no more cricket today"},
             {"stumps", "Stumps, day 1: North 6 for 3"},
             {"caught and bowled", "1.1  S8 to N2  c S8"},
+            {"caught and bowled, the bowler named twice", "N2 c S8 b S8 0 (2)"},
             {"maiden", "End of over 2: maiden, North 6 for 4; S8 1-1-0-1"},
             {"declaration", "North declares"},
             {"declared", "End of innings: North 210 for 4 declared (7.4 overs)"},
@@ -97,6 +102,7 @@ TEST_F(CommentaryTest, WritesALineForEveryKindOfBallAndEvent)
             {"third innings", "2nd innings: South"},
             {"follow-on", "South follow on"},
             {"fourth innings", "2nd innings: North"},
+            {"runs needed as it begins", "7 needed to win"},
             {"target passed", "End of innings: North 12 for 0, target passed (0.2 overs)"},
             {"result", "Result: North wins by 10 Wickets"},
         });
@@ -158,8 +164,77 @@ TEST_F(CommentaryTest, CountsAnUnclosedOverOfSixBallsWhole)
     expectInOrder(state,
         {
             {"last ball", "1.6  S8 to N11  BOWLED"},
+            {"last man out", "N11 b S8 0 (1)"},
             {"all out", "End of innings: North 0 all out (2 overs)"},
         });
+}
+
+// N1 out after a four; then N3 takes a single and N2 and N3 hit sixes, changing ends with
+// every over: each batsman's fifty and hundred with his balls faced, and the partnership's,
+// counted from the wicket, the pair named in the order they came in.
+TEST_F(CommentaryTest, MarksTheFiftiesAndHundredsOfBatsmenAndPartnerships)
+{
+    score(4);
+    wicket(1);
+    score(1);
+    while (m.innruns < 197) {
+        closeOverIfDone();
+        score(6);
+    }
+
+    expectInOrder(state,
+        {
+            {"out after a four", "N1 b S7 4 (2)"},
+            {"a single", "0.3  S7 to N3  single"},
+            {"partnership's fifty", "1.6  S8 to N3  six"},
+            {"partnership's fifty", "Fifty partnership (N2 and N3)"},
+            {"batsman's fifty", "2.6  S7 to N2  six"},
+            {"batsman's fifty", "Fifty for N2 (9 balls)"},
+            {"partnership's hundred", "3.2  S8 to N3  six"},
+            {"partnership's hundred", "Hundred partnership (N2 and N3)"},
+            {"other batsman's fifty", "3.3  S8 to N3  six"},
+            {"other batsman's fifty", "Fifty for N3 (10 balls)"},
+            {"batsman's hundred", "5.5  S8 to N3  six"},
+            {"batsman's hundred", "Hundred for N3 (18 balls)"},
+        });
+    const std::string text = commentaryText(state);
+    for (const char* once : {"Fifty for N2", "Fifty for N3", "Fifty partnership", "Hundred partnership"})
+        EXPECT_EQ(text.find(once), text.rfind(once)) << once << " said more than once";
+}
+
+// North 4 and 0, South 0: South wants 5 in the fourth innings, said as it begins and at the
+// close of every over while runs are still wanted.
+TEST_F(CommentaryTest, CountsDownTheRunsNeededInTheFourthInnings)
+{
+    score(4);
+    bowlOut();
+    rules.closeInnings();
+    bowlOut();
+    rules.closeInnings();
+    bowlOut();
+    rules.closeInnings();
+    dotsToEndOfOver();
+    closeOver(2);
+    score(4);
+    dotsToEndOfOver();
+    closeOver(1);
+    score(6);
+
+    expectInOrder(state,
+        {
+            {"fourth innings", "2nd innings: South"},
+            {"as it begins", "5 needed to win"},
+            {"a maiden", "End of over 1: maiden, South 0 for 0; N7 1-1-0-0"},
+            {"after a maiden", "5 needed to win"},
+            {"a four", "End of over 2: 4 runs, South 4 for 0; N8 1-0-4-0"},
+            {"after a four", "1 needed to win"},
+            {"target passed", "End of innings: South 10 for 0, target passed (2.1 overs)"},
+        });
+    const std::vector<std::string> lines = linesOf(commentaryText(state));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.ends_with("needed to win"); }),
+        3)
+        << "runs needed said only in the fourth innings";
 }
 
 // Read a piece at a time, as the window reads it between presses, the commentary is the same.
@@ -173,8 +248,13 @@ TEST_F(CommentaryTest, WrittenAsPlayGoesIsTheWholeTestsText)
     readNew();
     wicket(4, 3);
     readNew();
+    while (m.innruns < 60) {
+        closeOverIfDone();
+        score(6);
+        readNew();
+    }
     dotsToEndOfOver();
-    closeOver(2);
+    closeOverIfDone();
     readNew();
     dialogs.answers.push_back(true);
     rules.declare();
