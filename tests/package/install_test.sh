@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 install_tree
 
 expected=(
-    usr/bin/tavelorn
+    usr/games/tavelorn
     usr/bin/tavelorn-sim
     "usr/share/applications/$appid.desktop"
     "usr/share/metainfo/$appid.metainfo.xml"
@@ -15,6 +15,8 @@ expected=(
     usr/share/bash-completion/completions/tavelorn-sim
     usr/share/doc/tavelorn/copyright
     usr/share/doc/tavelorn/changelog.gz
+    usr/share/doc/tavelorn-sim/copyright
+    usr/share/doc/tavelorn-sim/changelog.gz
 )
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -46,7 +48,7 @@ grep -qx "application/x-tavelorn=$appid.desktop;" "$scratch/applications/mimeinf
     || fail "the desktop entry does not open saved Tests"
 
 [ "$("$root/usr/bin/tavelorn-sim" --version)" = "tavelorn-sim $version" ] || fail "tavelorn-sim --version"
-[ "$("$root/usr/bin/tavelorn" --version 2> /dev/null)" = "tavelorn $version" ] || fail "tavelorn --version"
-"$root/usr/bin/tavelorn" --help 2> /dev/null | grep -q -- '--version' || fail "tavelorn --help"
+[ "$("$root/usr/games/tavelorn" --version 2> /dev/null)" = "tavelorn $version" ] || fail "tavelorn --version"
+"$root/usr/games/tavelorn" --help 2> /dev/null | grep -q -- '--version' || fail "tavelorn --help"
 "$root/usr/bin/tavelorn-sim" 4 16 --tests 20 --seed 1 > "$scratch/summary" || fail "a short run of tavelorn-sim"
 grep -q 'seed 1' "$scratch/summary" || fail "the short run printed no summary"
