@@ -33,6 +33,17 @@ done
 desktop-file-validate "$root/usr/share/applications/$appid.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$appid.metainfo.xml" \
     || fail "appstreamcli validate"
+# The software centre shows captions of at most 50 characters, and each screenshot is one of the
+# repository's pictures, where the project's site serves it.
+metainfo=$root/usr/share/metainfo/$appid.metainfo.xml
+while read -r caption; do
+    [ ${#caption} -le 50 ] || fail "the caption '$caption' is longer than 50 characters"
+done < <(sed -n 's|.*<caption>\(.*\)</caption>.*|\1|p' "$metainfo")
+images=$(sed -n 's|.*<image[^>]*>.*/raw/main/\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$images" ] || fail "no screenshot names a file of the repository"
+for image in $images; do
+    [ -f "$(dirname "$0")/../../$image" ] || fail "the screenshot $image is not in the repository"
+done
 grep -qx "Icon=$appid" "$root/usr/share/applications/$appid.desktop" || fail "the desktop entry names another icon"
 
 # The file type is read by the desktop's own database tool, which then maps the name to it...
