@@ -3,6 +3,7 @@
 #include "core/draws/randomsource.h"
 #include "core/match/automaticplay.h"
 #include "core/teams/storedteams.h"
+#include "figurescheck.h"
 #include "invariants.h"
 #include "recordcheck.h"
 #include "testsides.h"
@@ -32,10 +33,17 @@ void playCheckedTests(int firstTest, int count)
         while (!play.over() && broken.empty()) {
             play.press();
             broken = brokenInvariant(state);
+            // The live cards are cleared when the next innings is set up: read them at the end
+            // of an innings that was played (a Test won by an innings has no fourth).
+            const MatchState& m = state.match;
+            const bool inningsEnded = m.stage == Stage::InningsOver || m.stage == Stage::TestOver;
+            if (broken.empty() && inningsEnded && m.inningsno <= kInnings && m.innings[m.inningsno].begun())
+                broken = liveFiguresDisagreement(state.match);
         }
         ASSERT_EQ(broken, "") << "Test " << test << " seed " << seed;
         const MatchState& m = state.match;
         ASSERT_EQ(recordDisagreement(m), "") << "Test " << test << " seed " << seed;
+        ASSERT_EQ(figuresDisagreement(m), "") << "Test " << test << " seed " << seed;
         const bool drawn = m.result.kind == ResultKind::Draw;
         ASSERT_TRUE(m.inningsdone == 4 || drawn) << "Test " << test << " seed " << seed;
         ASSERT_EQ(drawn, m.daynbr > m.matchdays) << "Test " << test << " seed " << seed;

@@ -1,5 +1,6 @@
 #include "reports/playersreport.h"
 
+#include "core/figures/figureratios.h"
 #include "core/story/csvfield.h"
 #include "core/teams/lineup.h"
 #include "reports/report.h"
@@ -36,13 +37,6 @@ std::vector<Table> tablesOf(const SimOptions& options, const std::vector<TeamPla
     return tables;
 }
 
-std::optional<double> ratio(std::uint64_t part, std::uint64_t whole, double scale = 1.0)
-{
-    if (whole == 0)
-        return std::nullopt;
-    return scale * static_cast<double>(part) / static_cast<double>(whole);
-}
-
 std::string shown(std::optional<double> value, const char* none = "-")
 {
     if (!value)
@@ -55,21 +49,6 @@ std::string shown(std::optional<double> value, const char* none = "-")
 Json jsonValue(std::optional<double> value)
 {
     return value ? Json(*value) : Json(nullptr);
-}
-
-std::optional<double> battingAverage(const BattingSums& b)
-{
-    return ratio(b.runs, b.innings - b.notOuts);
-}
-
-std::optional<double> strikeRate(const BattingSums& b)
-{
-    return ratio(b.runs, b.balls, 100.0);
-}
-
-std::optional<double> bowlingAverage(const BowlingSums& w)
-{
-    return ratio(w.runs, w.wickets);
 }
 
 std::string highestShown(const BattingSums& b)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/figures/figuresums.h"
 #include "options/simoptions.h"
-#include "reports/playerstats.h"
 
 #include <nlohmann/json.hpp>
 

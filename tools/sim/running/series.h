@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/draws/randomsource.h"
+#include "core/figures/figuresums.h"
 #include "options/shard.h"
 #include "options/teamlist.h"
-#include "reports/playerstats.h"
 #include "reports/summary.h"
 #include "running/testrunner.h"
 

@@ -1,6 +1,6 @@
 #include "core/draws/randomsource.h"
+#include "core/figures/figuresums.h"
 #include "core/match/automaticplay.h"
-#include "reports/playerstats.h"
 #include "reports/summary.h"
 #include "running/countingnew.h"
 #include "running/testresult.h"

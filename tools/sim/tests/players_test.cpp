@@ -1,4 +1,4 @@
-#include "reports/playerstats.h"
+#include "core/figures/figuresums.h"
 #include "running/series.h"
 #include "simrun.h"
 
@@ -151,8 +151,10 @@ TEST(SimPlayers, HighestScoreAndBestFiguresDoNotDependOnTheOrder)
         for (const auto& order : orders(c.innings)) {
             BattingSums whole, first, second;
             for (std::size_t i = 0; i < order.size(); ++i) {
-                whole.addInnings(order[i].runs, order[i].notOut, 1);
-                (i % 2 ? second : first).addInnings(order[i].runs, order[i].notOut, 1);
+                const BattingLine line{true, static_cast<int>(order[i].runs), 1, 0, 0,
+                    order[i].notOut ? Outcome::None : Outcome::Bowled, 1, 0};
+                whole.addInnings(line);
+                (i % 2 ? second : first).addInnings(line);
             }
             EXPECT_EQ(whole.highest, c.highest);
             EXPECT_EQ(whole.highestNotOut, c.notOut) << c.highest;
@@ -166,8 +168,10 @@ TEST(SimPlayers, HighestScoreAndBestFiguresDoNotDependOnTheOrder)
         for (const auto& order : orders(c.innings)) {
             BowlingSums whole, first, second;
             for (std::size_t i = 0; i < order.size(); ++i) {
-                whole.addInnings(1, 0, order[i].runs, order[i].wickets);
-                (i % 2 ? second : first).addInnings(1, 0, order[i].runs, order[i].wickets);
+                const BowlingLine line{
+                    1, 0, 0, static_cast<int>(order[i].runs), static_cast<int>(order[i].wickets)};
+                whole.addInnings(line);
+                (i % 2 ? second : first).addInnings(line);
             }
             EXPECT_EQ(whole.bestWickets, c.bestWickets);
             EXPECT_EQ(whole.bestRuns, c.bestRuns);
