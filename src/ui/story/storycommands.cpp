@@ -10,6 +10,7 @@
 #include "ui/look/windowplacement.h"
 #include "ui/story/chartswindow.h"
 #include "ui/story/commentarywindow.h"
+#include "ui/story/figureswindow.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -34,6 +35,10 @@ StoryCommands::StoryCommands(const GameState& state, QWidget* owner)
     connectCommand(addCommand("charts", "Charts", "The worm and the Manhattan of the Test",
                        QKeySequence(Qt::CTRL | Qt::Key_G)),
         &QAction::triggered, this, &StoryCommands::showCharts);
+    connectCommand(addCommand("figures", "Figures",
+                       "Every batsman's and bowler's figures, the partnerships and the fall of wickets",
+                       QKeySequence(Qt::CTRL | Qt::Key_B)),
+        &QAction::triggered, this, &StoryCommands::showFigures);
 
     const struct {
         const char* name;
@@ -74,6 +79,7 @@ void StoryCommands::closeWindows()
 {
     delete m_commentary;
     delete m_charts;
+    delete m_figures;
 }
 
 QAction* StoryCommands::addCommand(
@@ -95,6 +101,8 @@ void StoryCommands::refresh()
         m_commentary->refresh();
     if (m_charts)
         m_charts->refresh();
+    if (m_figures)
+        m_figures->refresh();
     const bool begun = !m_state.match.record.events.empty();
     for (QAction* action : m_exports)
         action->setEnabled(begun);
@@ -108,6 +116,11 @@ void StoryCommands::showCommentary()
 void StoryCommands::showCharts()
 {
     showWindow(m_charts, m_owner->frameGeometry().bottomLeft() + QPoint(0, 8));
+}
+
+void StoryCommands::showFigures()
+{
+    showWindow(m_figures, m_owner->frameGeometry().bottomRight() + QPoint(8, 8));
 }
 
 // A story window is made the first time it is asked for, at `where` beside the match screen,
@@ -131,6 +144,11 @@ CommentaryWindow* StoryCommands::commentary() const
 ChartsWindow* StoryCommands::charts() const
 {
     return m_charts;
+}
+
+FiguresWindow* StoryCommands::figures() const
+{
+    return m_figures;
 }
 
 QString StoryCommands::chooseFile(const QString& title, const QString& suggested, const QString& filter)

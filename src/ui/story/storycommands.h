@@ -15,9 +15,10 @@ namespace tavelorn {
 struct GameState;
 class ChartsWindow;
 class CommentaryWindow;
+class FiguresWindow;
 
 // The commands of the Test's story, for the context menus and shortcuts of the match screen and
-// the scorecard: the Commentary (Ctrl+L) and Charts (Ctrl+G) windows, open beside the match
+// the scorecard: the Commentary (Ctrl+L), Charts (Ctrl+G) and Figures (Ctrl+B) windows, open beside the match
 // screen and closed with it, and the exports of the Test as text, CSV and JSON.
 class StoryCommands : public QObject {
     Q_OBJECT
@@ -35,9 +36,11 @@ public:
 
     void showCommentary();
     void showCharts();
+    void showFigures();
     void closeWindows();                  // New Test: they show the Test that has gone
     CommentaryWindow* commentary() const; // null while closed
     ChartsWindow* charts() const;
+    FiguresWindow* figures() const;
 
     // Writes one export to `fileName`; says why in a message box when it cannot.
     bool saveCommentary(const QString& fileName);
@@ -60,6 +63,7 @@ private:
     QList<QAction*> m_exports;
     QPointer<CommentaryWindow> m_commentary;
     QPointer<ChartsWindow> m_charts;
+    QPointer<FiguresWindow> m_figures;
 };
 
 } // namespace tavelorn

@@ -1,4 +1,5 @@
 #include "core/figures/figureratios.h"
+#include "core/figures/figurestables.h"
 #include "core/figures/testfigures.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,24 @@ TEST(TestFigures, AnInningsInPlayReadsFromItsBalls)
     EXPECT_EQ(f.partnerships[3], (Partnership{1, 4, 2, 1, 0}));
     EXPECT_EQ(f.falls[1], (WicketFall{5, 2, 1, 3}));
     EXPECT_EQ(f.falls[2], (WicketFall{12, 3, 2, 1}));
+}
+
+// The names line up on the left and the figures on the right, a blank line between tables.
+TEST(FiguresText, ColumnsLineUpAsOnTheCard)
+{
+    const std::vector<FiguresTable> tables{
+        {"Fall of wickets: innings 1, Australia", {"Wicket", "Score", "Batsman", "Over"},
+            {{"1", "5", "SG Barnes", "0.3"}, {"10", "112", "DG Bradman", "41.6"}}},
+        {"Partnerships", {"Wicket", "Runs"}, {}},
+    };
+    EXPECT_EQ(figuresText(tables),
+        "Fall of wickets: innings 1, Australia\n"
+        "Wicket  Score     Batsman  Over\n"
+        "1           5   SG Barnes   0.3\n"
+        "10        112  DG Bradman  41.6\n"
+        "\n"
+        "Partnerships\n"
+        "Wicket  Runs\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "core/draws/randomsource.h"
+#include "core/figures/figurestables.h"
 #include "core/game/gamestate.h"
 #include "core/match/automaticplay.h"
 #include "core/story/commentarylog.h"
@@ -12,6 +13,7 @@
 #include "ui/story/chartpainter.h"
 #include "ui/story/chartswindow.h"
 #include "ui/story/commentarywindow.h"
+#include "ui/story/figureswindow.h"
 #include "ui/story/storycommands.h"
 
 #include <QAction>
@@ -22,6 +24,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -137,6 +141,7 @@ private slots:
     void commentaryOpenedMidTestShowsAndFollowsTheNewestBall();
     void theCommandThatOpensAWindowBringsItBackFromMinimised();
     void chartsShowTheRecordAtKnownPoints();
+    void figuresFollowPlayInPlaceWhateverTheSort();
     void tickNumbersStayApartAndReadableAtAnySize_data();
     void tickNumbersStayApartAndReadableAtAnySize();
     void savedChartsAreHeadedWithTheSidesAndTheResult();
@@ -153,18 +158,21 @@ void StoryWindowsTest::commandsAreOnTheMatchScreenWithTheirShortcuts()
     for (const QAction* action : screen.window->actions())
         names << (action->isSeparator() ? QString("|") : action->objectName());
     QCOMPARE(names,
-        QStringList({"saveTest", "openTest", "|", "commentary", "charts", "|", "saveCommentary",
+        QStringList({"saveTest", "openTest", "|", "commentary", "charts", "figures", "|", "saveCommentary",
             "saveDeliveries", "saveMatchJson"}));
     QCOMPARE(screen.action("commentary")->shortcut(), QKeySequence("Ctrl+L"));
     QCOMPARE(screen.action("charts")->shortcut(), QKeySequence("Ctrl+G"));
+    QCOMPARE(screen.action("figures")->shortcut(), QKeySequence("Ctrl+B"));
     QVERIFY(!screen.action("saveDeliveries")->isEnabled());
 
     screen.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen.window.get()));
     QTest::keyClick(screen.window.get(), Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(screen.window.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(screen.window.get(), Qt::Key_B, Qt::ControlModifier);
     QVERIFY(screen.window->story()->commentary() && screen.window->story()->commentary()->isVisible());
     QVERIFY(screen.window->story()->charts() && screen.window->story()->charts()->isVisible());
+    QVERIFY(screen.window->story()->figures() && screen.window->story()->figures()->isVisible());
 
     screen.click("Command2");
     QVERIFY(screen.action("saveDeliveries")->isEnabled());
@@ -180,6 +188,7 @@ void StoryWindowsTest::commandsAreOnTheMatchScreenWithTheirShortcuts()
     QApplication::processEvents();
     QVERIFY(screen.window->story()->commentary() == nullptr);
     QVERIFY(screen.window->story()->charts() == nullptr);
+    QVERIFY(screen.window->story()->figures() == nullptr);
 }
 
 // A right-click on the match screen, then on the commentary: each item chosen runs its
@@ -309,6 +318,31 @@ void StoryWindowsTest::theCommandThatOpensAWindowBringsItBackFromMinimised()
 
 // The worm ends each innings on its total in the batting side's colour; the Manhattan's columns
 // stand as high as their overs' runs, with a wicket's dot above.
+// Quick play to its stop, then on: the tables show the figures of the record, a cell keeps its
+// item while play rewrites it, and a sorted column stays sorted.
+void StoryWindowsTest::figuresFollowPlayInPlaceWhateverTheSort()
+{
+    Screen screen;
+    screen.click("Command2");
+    screen.quickPlay();
+    screen.action("figures")->trigger();
+    FiguresWindow* window = screen.window->story()->figures();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->text(), figuresText(figuresTables(screen.state)));
+    auto* batting = control<QTableWidget>(window, "figures1");
+    QCOMPARE(batting->rowCount(), kBatsmen);
+    QTableWidgetItem* opener = batting->item(0, 3);
+    batting->sortByColumn(3, Qt::DescendingOrder);
+
+    for (int i = 0; i < 3; ++i)
+        screen.quickPlay();
+    QCOMPARE(window->text(), figuresText(figuresTables(screen.state)));
+    QVERIFY(batting->findItems(opener->text(), Qt::MatchExactly).contains(opener));
+    for (int row = 1; row < batting->rowCount(); ++row)
+        QVERIFY(batting->item(row, 3)->text().toInt() <= batting->item(row - 1, 3)->text().toInt());
+    QCOMPARE(window->tabs()->count(), static_cast<int>(figuresTables(screen.state).size()));
+}
+
 void StoryWindowsTest::chartsShowTheRecordAtKnownPoints()
 {
     const GameState state = playedTest(kFourInnings);
