@@ -1,9 +1,11 @@
 // Shows the match screen on the display, played for a few overs, and prints the accessible names
-// that a screen reader must find on it, one a line, then "ready"; it stays up until ended. A line
+// that a screen reader must find on it, one a line, and the cells of the first row of the Figures
+// window's first table, each on a line starting "cell ", then "ready"; it stays up until ended. A line
 // "bowl" on its input presses BOWL once more; a line "end" plays on to the end of the Test, with
 // quick play and "END OF INNINGS", and prints "over".
 
 #include "core/draws/randomsource.h"
+#include "core/figures/figurestables.h"
 #include "core/game/gamestate.h"
 #include "core/match/automaticplay.h"
 #include "core/match/matchdialogs.h"
@@ -11,6 +13,7 @@
 #include "ui/look/clicklabel.h"
 #include "ui/look/design.h"
 #include "ui/match/matchwindow.h"
+#include "ui/story/storycommands.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -78,6 +81,10 @@ int main(int argc, char* argv[])
     say("Bowler of the last ball", commentaryBowler(m));
     say("Batsman of the last ball", commentaryBatsman(m));
     say("Outcome of the last ball", outcomeText(state));
+    window.story()->showFigures();
+    const std::vector<FiguresTable> figures = figuresTables(state);
+    for (const std::string& cell : figures.front().rows.front())
+        std::cout << "cell " << cell << "\n";
     std::cout << "ready" << std::endl;
 
     QSocketNotifier input(0, QSocketNotifier::Read);

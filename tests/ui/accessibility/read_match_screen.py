@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads a played match screen through AT-SPI, as a screen reader does: every field the probe
-names must be found with what it is and what it shows, and "Fall of Wickets" must read enabled
+names must be found with what it is and what it shows, every cell it names must be read as a
+table cell of the Figures window, and "Fall of Wickets" must read enabled
 while quick play can be given and disabled at the end of the Test."""
 
 import subprocess
@@ -92,7 +93,9 @@ def main():
         shown = f"{role}: {name}" + (f"  [{description}]" if description else "")
         print(shown + ("" if enabled else "  (disabled)"))
     names = {name for _, name, _, _ in found}
-    missing = [name for name in expected if name not in names]
+    cells = [(role, name) for role, name, _, _ in found if role == "table cell"]
+    missing = [name for name in expected if not name.startswith("cell ") and name not in names]
+    missing += [name for name in expected if name.startswith("cell ") and ("table cell", name[5:]) not in cells]
     if missing:
         print("not read:", "; ".join(missing))
         return 1
