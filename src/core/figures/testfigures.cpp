@@ -52,10 +52,8 @@ constexpr std::array<BallTally, 12> kBallTallies = [] {
 }();
 static_assert(static_cast<std::size_t>(Outcome::Caught) + 1 == kBallTallies.size());
 
-// The striker's tallies of one pass, innings by innings. Consecutive balls add to a few
-// tables in turn, so that a batsman's next ball need not wait for the last one's sum.
-constexpr std::size_t kLanes = 4;
-using Tallies = std::array<std::array<std::array<BallTally, kBatsmen + 1>, kInnings + 1>, kLanes>;
+// The striker's tallies of one pass, innings by innings.
+using Tallies = std::array<std::array<BallTally, kBatsmen + 1>, kInnings + 1>;
 
 // The partnership that the fall of wicket `w` begins: the man not out stays, the next in the
 // order joins him.
@@ -104,19 +102,12 @@ TestFigures testFigures(const MatchState& m)
         if (w < kWickets)
             f.partnerships[w + 1] = partnershipAfter(w, d.nonstriker);
     };
-    const auto addBall = [&](std::size_t lane, std::uint32_t i) {
+    for (std::uint32_t i = 0; i < played; ++i) {
         const DeliveryRecord& d = record.deliveries[i];
-        tallies[lane][d.innings][d.striker] += kBallTallies[static_cast<std::size_t>(d.outcome)];
+        tallies[d.innings][d.striker] += kBallTallies[static_cast<std::size_t>(d.outcome)];
         if (isWicket(d.outcome)) [[unlikely]]
             wicketBall(i);
-    };
-    std::uint32_t ball = 0;
-    for (; ball + kLanes <= played; ball += kLanes) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane)
-            addBall(lane, ball + static_cast<std::uint32_t>(lane));
     }
-    for (; ball < played; ++ball)
-        addBall(0, ball);
 
     // Step 2. The closed overs to their bowlers.
     std::array<std::uint32_t, kInnings + 1> closedUpTo{};
@@ -140,9 +131,7 @@ TestFigures testFigures(const MatchState& m)
         for (int p = 1; p <= std::min(f.wickets + 2, kBatsmen); ++p)
             f.bat[p].in = true;
         for (int p = 1; p <= kBatsmen; ++p) {
-            BallTally tally;
-            for (std::size_t lane = 0; lane < kLanes; ++lane)
-                tally += tallies[lane][inn][p];
+            const BallTally tally = tallies[inn][p];
             BattingLine& b = f.bat[p];
             b.balls = tally.balls();
             b.runs = tally.runs();
