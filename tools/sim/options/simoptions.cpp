@@ -1,6 +1,6 @@
 #include "options/simoptions.h"
 
-#include "files/teamfile.h"
+#include "core/teams/teamfile.h"
 #include "options/simerrors.h"
 #include "running/teammatch.h"
 
@@ -340,8 +340,13 @@ SimOptions parseArguments(const std::vector<std::string>& args)
     }
     if (given.count("--shard") && !given.count("--seed"))
         throw ArgumentError("--shard needs --seed: every shard plays its part of one run");
-    if (given.count("--team-file"))
-        options.teams = TeamList(readTeamFile(options.teamFile, options.teams));
+    if (given.count("--team-file")) {
+        try {
+            options.teams = TeamList(readTeamFile(options.teamFile, options.teams));
+        } catch (const TeamFileError& error) {
+            throw ArgumentError(error.what());
+        }
+    }
 
     if (given.count("--list")) {
         if (!alone(kList))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/match/matchstate.h"
+#include "core/teams/customteam.h"
 #include "options/shard.h"
-#include "options/teamlist.h"
 
 #include <chrono>
 #include <cstddef>

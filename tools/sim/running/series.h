@@ -2,8 +2,8 @@
 
 #include "core/draws/randomsource.h"
 #include "core/figures/figuresums.h"
+#include "core/teams/customteam.h"
 #include "options/shard.h"
-#include "options/teamlist.h"
 #include "reports/summary.h"
 #include "running/testrunner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/teamlist.h"
+#include "core/teams/customteam.h"
 
 #include <cstddef>
 #include <string>

@@ -1,3 +1,4 @@
+#include "core/teams/teamfilefaults.h"
 #include "files/partial.h"
 #include "options/shard.h"
 #include "options/simerrors.h"
@@ -90,7 +91,7 @@ TEST(SimShards, MergedShardsPrintTheSingleRun)
         {"4", "16", "--tests", "203", "--seed", "7", "--players"},
         {"--league", "1", "--seed", "3", "--tactic", "attacking"},
         {"--league", "1", "--seed", "3", "--players"},
-        {"27", "3", "--team-file", fixture("two-teams.csv"), "--tests", "50", "--seed", "9"},
+        {"27", "3", "--team-file", tavelorn::testing::twoTeamsFile(), "--tests", "50", "--seed", "9"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run[0]);

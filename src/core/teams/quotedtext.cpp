@@ -1,9 +1,9 @@
-#include "options/simerrors.h"
+#include "core/teams/quotedtext.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace tavelorn::sim {
+namespace tavelorn {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string printable(std::string_view text)
     return escaped(text, std::string::npos).first;
 }
 
-} // namespace tavelorn::sim
+} // namespace tavelorn

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavelorn::sim {
+namespace tavelorn {
 
 // The highest average a team from outside the program may hold, in hundredths: 300.00.
 inline constexpr int kMaxCustomAverage = 30000;
@@ -49,4 +49,4 @@ private:
     std::vector<StoredTeam> m_teams;
 };
 
-} // namespace tavelorn::sim
+} // namespace tavelorn

@@ -1,10 +1,10 @@
-#include "options/teamlist.h"
+#include "core/teams/customteam.h"
 
-#include "options/simerrors.h"
+#include "core/teams/quotedtext.h"
 
 #include <algorithm>
 
-namespace tavelorn::sim {
+namespace tavelorn {
 
 std::size_t characters(std::string_view text)
 {
@@ -35,12 +35,12 @@ TeamList TeamList::printable() const
 {
     std::vector<CustomTeam> shown = *m_custom;
     for (CustomTeam& team : shown) {
-        team.listentry = sim::printable(team.listentry);
-        team.label = sim::printable(team.label);
+        team.listentry = tavelorn::printable(team.listentry);
+        team.label = tavelorn::printable(team.label);
         for (std::string& name : team.names)
-            name = sim::printable(name);
+            name = tavelorn::printable(name);
     }
     return TeamList(std::move(shown));
 }
 
-} // namespace tavelorn::sim
+} // namespace tavelorn

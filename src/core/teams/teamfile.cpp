@@ -1,6 +1,6 @@
-#include "files/teamfile.h"
+#include "core/teams/teamfile.h"
 
-#include "options/simerrors.h"
+#include "core/teams/quotedtext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tavelorn::sim {
+namespace tavelorn {
 
 namespace {
 
@@ -117,7 +117,7 @@ public:
         // A directory opens as a stream but cannot be read: peek finds that out.
         if (!file.is_open() || (file.peek(), file.bad())) {
             const int cause = errno;
-            throw ArgumentError("cannot read team file " + quote(m_path)
+            throw TeamFileError("cannot read team file " + quote(m_path)
                 + (cause ? std::string(": ") + std::strerror(cause) : ""));
         }
         std::string text;
@@ -147,7 +147,7 @@ public:
 private:
     [[noreturn]] void fault(int line, const std::string& what) const
     {
-        throw ArgumentError("team file " + quote(m_path) + " line " + std::to_string(line) + ": " + what);
+        throw TeamFileError("team file " + quote(m_path) + " line " + std::to_string(line) + ": " + what);
     }
 
     // Line `line` of the file without its line end; false at the end of the file.
@@ -311,4 +311,4 @@ std::vector<CustomTeam> readTeamFile(const std::string& path, const TeamList& kn
     return TeamFileReader(path, known).read();
 }
 
-} // namespace tavelorn::sim
+} // namespace tavelorn
