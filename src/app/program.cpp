@@ -86,6 +86,8 @@ void Program::openLoadedTest(LoadedTest& test)
 {
     if (m_match)
         retire(m_match);
+    // The teams added to the list this run stay for the next Test.
+    test.state.added = std::move(m_state.added);
     m_state = std::move(test.state);
     m_random = test.random;
     openMatch(std::move(test.log));

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/match/matchstate.h"
+#include "core/teams/addedteams.h"
 #include "core/teams/sidetables.h"
+
+#include <vector>
 
 namespace tavelorn {
 
@@ -9,6 +12,8 @@ namespace tavelorn {
 struct GameState {
     SideTables sides;
     MatchState match;
+    // The teams opened this run, which the team list offers after the stored XIs.
+    std::vector<AddedTeam> added;
 
     bool operator==(const GameState&) const = default;
 };

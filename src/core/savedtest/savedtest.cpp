@@ -1,5 +1,6 @@
 #include "core/savedtest/savedtest.h"
 
+#include "core/teams/customteam.h"
 #include "core/teams/storedteams.h"
 
 #include <nlohmann/json.hpp>
@@ -34,9 +35,9 @@ constexpr std::pair<Tactic, std::string_view> kTacticWords[] = {
     {Tactic::Defensive, "defensive"},
 };
 
-// The format nests four deep (the file, its commands, a command, its answers); anything deeper
-// is no Test, and is refused before it is built.
-constexpr std::size_t kMaxDepth = 4;
+// The format nests six deep (the file, its sides, a side, a custom team's players, their list, a
+// player); anything deeper is no Test, and is refused before it is built.
+constexpr std::size_t kMaxDepth = 6;
 
 template<class Key, std::size_t N>
 std::string_view wordFor(const std::pair<Key, std::string_view> (&words)[N], Key key)
@@ -186,17 +187,79 @@ template<std::size_t N> std::array<int, N> order(const Object& side, const char*
     return positions;
 }
 
+// A text of 1 to `most` characters as the card counts them.
+std::string textOf(const Json& value, const std::string& where, std::size_t most)
+{
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()
+        || characters(value.get_ref<const std::string&>()) > most)
+        refuse(where + " must be a text of 1 to " + std::to_string(most) + " characters");
+    return value.get_ref<const std::string&>();
+}
+
+// A list of `size` entries, each itself a list of two.
+const Json& pairsOf(const Object& players, const char* key, std::size_t size)
+{
+    const Json& list = players.array(key);
+    const bool valid = list.size() == size && std::all_of(list.begin(), list.end(), [](const Json& pair) {
+        return pair.is_array() && pair.size() == 2;
+    });
+    if (!valid)
+        refuse(players.name(key) + " must hold " + std::to_string(size) + " pairs");
+    return list;
+}
+
+// A custom team's players, held whole: eleven batsmen of different names with their averages in
+// hundredths, and five bowlers, each a different one of them by batting position.
+CustomTeam customTeamOf(const Json& json, const Json& entry, const std::string& where)
+{
+    const Object players(json, "\"players\" of " + where);
+    players.allowOnly({"label", "batting", "bowling"});
+    CustomTeam team;
+    team.listentry = textOf(entry, "\"team\" of " + where, kMaxListEntry);
+    team.label = textOf(players["label"], players.name("label"), kMaxLabel);
+    const Json& batting = pairsOf(players, "batting", kBatsmen);
+    const Json& bowling = pairsOf(players, "bowling", kBowlers);
+    const auto average = [&](const Json& value, const char* key) {
+        const std::optional<int> hundredths = wholeNumberOf(value, 0, kMaxCustomAverage);
+        if (!hundredths)
+            refuse(players.name(key) + " holds an average that is no whole number of hundredths from 0 to "
+                + std::to_string(kMaxCustomAverage));
+        return *hundredths;
+    };
+    for (std::size_t p = 0; p < kBatsmen; ++p) {
+        team.names[p] = textOf(batting[p][0], players.name("batting"), kMaxBatsmanName);
+        team.batting[p] = average(batting[p][1], "batting");
+        if (std::find(team.names.begin(), team.names.begin() + static_cast<std::ptrdiff_t>(p), team.names[p])
+            != team.names.begin() + static_cast<std::ptrdiff_t>(p))
+            refuse(players.name("batting") + " names " + inQuotes(team.names[p]) + " twice");
+    }
+    std::set<int> bowlers;
+    for (std::size_t k = 0; k < kBowlers; ++k) {
+        const std::optional<int> batsman = wholeNumberOf(bowling[k][0], 1, kBatsmen);
+        if (!batsman || !bowlers.insert(*batsman).second
+            || characters(team.names[static_cast<std::size_t>(*batsman - 1)]) > kMaxBowlerName)
+            refuse(players.name("bowling") + " must name five different batsmen by position, each of at most "
+                + std::to_string(kMaxBowlerName) + " characters");
+        team.bowl[k] = {*batsman, average(bowling[k][1], "bowling")};
+    }
+    return team;
+}
+
 StoredSide storedSideOf(const Json& json, int side)
 {
     const std::string where = objectName("sides", static_cast<std::size_t>(side));
     const Object object(json, where);
-    object.allowOnly({"team", "batting", "bowling"});
+    object.allowOnly({"team", "players", "batting", "bowling"});
     const std::string& entry = object.text("team");
-    const StoredTeam* team = findStoredTeam(entry);
-    if (team == nullptr)
-        refuse(where + ": " + inQuotes(entry) + " is not a stored team");
     StoredSide stored;
-    stored.team = static_cast<std::size_t>(team - storedTeams().data());
+    if (object.has("players")) {
+        stored.custom = customTeamOf(object["players"], object["team"], where);
+    } else {
+        const StoredTeam* team = findStoredTeam(entry);
+        if (team == nullptr)
+            refuse(where + ": " + inQuotes(entry) + " is not a stored team");
+        stored.team = static_cast<std::size_t>(team - storedTeams().data());
+    }
     stored.batting = order<kBatsmen>(object, "batting");
     stored.bowling = order<kBowlers>(object, "bowling");
     return stored;
@@ -382,12 +445,29 @@ Json parsedJson(std::string_view text)
 std::string savedTestText(const SavedTest& saved)
 {
     OrderedJson sides = OrderedJson::array();
-    for (const StoredSide& side : saved.sides)
+    for (const StoredSide& side : saved.sides) {
+        if (!side.custom) {
+            sides.push_back({
+                {"team", std::string(storedTeams()[side.team].listentry)},
+                {"batting", side.batting},
+                {"bowling", side.bowling},
+            });
+            continue;
+        }
+        const CustomTeam& team = *side.custom;
+        OrderedJson batting = OrderedJson::array();
+        for (std::size_t p = 0; p < kBatsmen; ++p)
+            batting.push_back({team.names[p], team.batting[p]});
+        OrderedJson bowling = OrderedJson::array();
+        for (const StoredBowler& bowler : team.bowl)
+            bowling.push_back({bowler.batsman, bowler.average});
         sides.push_back({
-            {"team", std::string(storedTeams()[side.team].listentry)},
+            {"team", team.listentry},
+            {"players", {{"label", team.label}, {"batting", batting}, {"bowling", bowling}}},
             {"batting", side.batting},
             {"bowling", side.bowling},
         });
+    }
     OrderedJson generator = OrderedJson::array();
     for (const std::uint64_t word : saved.generator)
         generator.push_back(hex(word));

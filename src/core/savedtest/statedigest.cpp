@@ -49,7 +49,8 @@ public:
 
     void add(const GameState& state)
     {
-        const auto& [sides, match] = state;
+        // The teams added to the list this run are no part of the Test: its sides hold what it plays.
+        const auto& [sides, match, added] = state;
         addAll(sides, match);
     }
     void add(const SideTables& s)

@@ -134,7 +134,7 @@ std::optional<SavedTest> savedTest(
     SavedTest saved;
     saved.program = kVersion;
     for (int side = 1; side <= kSides; ++side) {
-        const std::optional<StoredSide> stored = storedSide(state.sides, side);
+        const std::optional<StoredSide> stored = storedSide(state.sides, side, state.added);
         if (!stored)
             return std::nullopt;
         saved.sides[static_cast<std::size_t>(side - 1)] = *stored;

@@ -12,6 +12,17 @@ std::size_t characters(std::string_view text)
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
+StoredTeam storedView(const CustomTeam& team)
+{
+    StoredTeam view{};
+    view.listentry = team.listentry;
+    view.label = team.label;
+    for (std::size_t p = 0; p < team.names.size(); ++p)
+        view.bat[p] = {team.names[p], team.batting[p]};
+    view.bowl = team.bowl;
+    return view;
+}
+
 TeamList::TeamList() : TeamList(std::vector<CustomTeam>{})
 {
 }
@@ -21,14 +32,8 @@ TeamList::TeamList(std::vector<CustomTeam> custom)
 {
     const auto stored = storedTeams();
     m_teams.assign(stored.begin(), stored.end());
-    for (const CustomTeam& team : *m_custom) {
-        StoredTeam& entry = m_teams.emplace_back();
-        entry.listentry = team.listentry;
-        entry.label = team.label;
-        for (std::size_t p = 0; p < team.names.size(); ++p)
-            entry.bat[p] = {team.names[p], team.batting[p]};
-        entry.bowl = team.bowl;
-    }
+    for (const CustomTeam& team : *m_custom)
+        m_teams.push_back(storedView(team));
 }
 
 TeamList TeamList::printable() const

@@ -31,6 +31,9 @@ struct CustomTeam {
     bool operator==(const CustomTeam&) const = default;
 };
 
+// The custom team held as a stored XI is, its texts viewing the team's own.
+StoredTeam storedView(const CustomTeam& team);
+
 // The teams a run may play, numbered from 0: the stored XIs in list order, then the custom
 // teams in the order given. Copies share the custom teams' texts, which the entries view.
 class TeamList {

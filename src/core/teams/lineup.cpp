@@ -65,9 +65,14 @@ std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables&
     const StoredTeam* team = findStoredTeam(listentry);
     if (team == nullptr)
         return std::nullopt;
-    Lineup lineup = lineupOf(*team);
+    return loadteam(*team, side, sides);
+}
+
+Lineup loadteam(const StoredTeam& team, int side, SideTables& sides)
+{
+    Lineup lineup = lineupOf(team);
     sides.sidename[side] = lineup.label;
-    sides.sideentry[side] = std::string(team->listentry);
+    sides.sideentry[side] = std::string(team.listentry);
     return lineup;
 }
 

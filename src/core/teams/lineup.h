@@ -39,6 +39,9 @@ Lineup lineupOf(const StoredTeam& team);
 // after it; an unknown entry finds nothing and changes nothing.
 std::optional<Lineup> loadteam(std::string_view listentry, int side, SideTables& sides);
 
+// Puts `team` on the line-up area and names side `side` after it.
+Lineup loadteam(const StoredTeam& team, int side, SideTables& sides);
+
 // Exchanges rows t and u of one column, names and averages together.
 void swapRows(Lineup& lineup, LineupColumn column, int t, int u);
 

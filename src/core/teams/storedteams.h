@@ -18,6 +18,8 @@ struct StoredBatsman {
 struct StoredBowler {
     int batsman;
     int average;
+
+    bool operator==(const StoredBowler&) const = default;
 };
 
 struct StoredTeam {

@@ -9,6 +9,7 @@
 #include "ui/look/valuefield.h"
 #include "ui/savedtest/testfile.h"
 #include "ui/teams/lineuplabel.h"
+#include "ui/teams/teamfiles.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -134,6 +135,7 @@ void TeamSelectionWindow::buildSideLabels()
     for (const StoredTeam& team : storedTeams())
         m_teamlist->addItem(
             QString::fromUtf8(team.listentry.data(), static_cast<qsizetype>(team.listentry.size())));
+    listAddedTeams();
     connectCommand(m_teamlist, &QListWidget::itemDoubleClicked, this, &TeamSelectionWindow::chooseTeam);
     // Enter on the list picks the marked team, as a double-click does, for the keyboard.
     auto* pick = new QAction(m_teamlist);
@@ -222,7 +224,10 @@ void TeamSelectionWindow::chooseTeam()
     if (selected.isEmpty())
         return;
     const int side = m_pickcount + 1;
-    std::optional<Lineup> lineup = loadteam(selected.front()->text().toStdString(), side, m_state.sides);
+    const auto row = static_cast<std::size_t>(m_teamlist->row(selected.front()));
+    std::optional<Lineup> lineup = row < kStoredTeamCount
+        ? loadteam(selected.front()->text().toStdString(), side, m_state.sides)
+        : loadteam(storedView(m_state.added[row - kStoredTeamCount].team), side, m_state.sides);
     if (!lineup)
         return;
     m_pickpending = 1;
@@ -271,9 +276,17 @@ void TeamSelectionWindow::done()
     emit matchReady();
 }
 
-// The window's own command beyond its controls: in its context menu and on its key.
+// The window's own commands beyond its controls: in its context menu and on their keys.
 void TeamSelectionWindow::buildContextMenu()
 {
+    auto* teams = new QAction("Open Teams…", this);
+    teams->setObjectName("openTeams");
+    teams->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    teams->setShortcutContext(Qt::WindowShortcut);
+    teams->setToolTip("Open Teams (Ctrl+Shift+O): the XIs of a team file, added to the list");
+    connectCommand(teams, &QAction::triggered, this, &TeamSelectionWindow::openTeams);
+    addAction(teams);
+
     auto* open = new QAction("Open Test…", this);
     open->setObjectName("openTest");
     open->setShortcut(QKeySequence::Open);
@@ -288,6 +301,21 @@ void TeamSelectionWindow::openTest()
 {
     if (std::optional<LoadedTest> test = tavelorn::openTest(this))
         emit testOpened(*test);
+}
+
+void TeamSelectionWindow::openTeams()
+{
+    if (tavelorn::openTeams(this, m_state.added))
+        listAddedTeams();
+}
+
+// The added teams follow the stored XIs, each marked with where it came from.
+void TeamSelectionWindow::listAddedTeams()
+{
+    while (m_teamlist->count() > static_cast<int>(kStoredTeamCount))
+        delete m_teamlist->takeItem(m_teamlist->count() - 1);
+    for (const AddedTeam& added : m_state.added)
+        m_teamlist->addItem(QString::fromStdString(listText(added)));
 }
 
 void TeamSelectionWindow::showLineup()

@@ -16,8 +16,8 @@ struct GameState;
 struct LoadedTest;
 class LineupLabel;
 
-// crick11: the two sides are chosen from the stored teams one after the other, each arranged by
-// dragging names and set with "Lineup Set"; "DONE" asks the length of the match.
+// crick11: the two sides are chosen from the stored teams, and any added this run, one after the other, each
+// arranged by dragging names and set with "Lineup Set"; "DONE" asks the length of the match.
 class TeamSelectionWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ private:
     void setLineup();
     void done();
     void openTest();
+    void openTeams();
+    void listAddedTeams();
 
     void showLineup();
     void setLineupShown(bool shown);

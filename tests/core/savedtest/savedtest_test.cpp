@@ -2,7 +2,9 @@
 #include "core/savedtest/recordedmatch.h"
 #include "core/savedtest/statedigest.h"
 #include "core/savedtest/testreplay.h"
+#include "core/teams/lineup.h"
 #include "core/teams/storedteams.h"
+#include "core/teams/teamfilefaults.h"
 #include "support/randomplayer.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,53 @@ TEST(SavedTest, NoLimitIsWrittenAsAWordAndReadEitherWay)
     EXPECT_TRUE(words.test->state == number.test->state);
 }
 
+// A side of a team from a team file, arranged, is written whole into the file, its averages in
+// hundredths, and the file opens and plays on with nothing but itself; so does the file saved
+// again from the opened Test. A file of stored teams holds no players.
+TEST(SavedTest, AnAddedTeamIsCarriedWholeAndOpensWithoutItsFile)
+{
+    Game whole(3, 15, 5, 41);
+    Game part(3, 15, 5, 41);
+    for (Game* game : {&whole, &part}) {
+        EXPECT_EQ(game->savedText().find("\"players\""), std::string::npos);
+        openTeamFile(game->state.added, twoTeamsFile());
+        CustomTeam& team = game->state.added[1].team;
+        team.batting[0] = 5163;
+        Lineup lineup = loadteam(storedView(team), 2, game->state.sides);
+        swapRows(lineup, LineupColumn::Batting, 1, 11);
+        swapRows(lineup, LineupColumn::Bowling, 2, 5);
+        commitside(lineup, 2, game->state.sides);
+    }
+    whole.play();
+    ASSERT_GT(part.play(200), 150);
+    const std::string text = part.savedText();
+    EXPECT_NE(text.find("\"team\":\"1984 West Indies (copy)\",\"players\":{\"label\":\"1984 West Indies\""),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("5163"), std::string::npos);
+
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        SCOPED_TRACE(reopened);
+        const LoadResult loaded = loadTest(reopened == 0
+                ? text
+                : savedTestText(*savedTest(part.state, part.match.log(), part.match.generatorNow())));
+        ASSERT_TRUE(loaded.test) << loaded.error;
+        LoadedTest test = *loaded.test;
+        EXPECT_TRUE(test.state.sides == part.state.sides);
+        EXPECT_TRUE(test.state.added.empty());
+        const std::optional<SavedTest> again = savedTest(test.state, test.log, test.random.state());
+        ASSERT_TRUE(again);
+        const LoadResult second = loadTest(savedTestText(*again));
+        ASSERT_TRUE(second.test) << second.error;
+
+        RandomPlayer goingOn(part.player.state());
+        RecordedMatch match(test.state, test.random, goingOn, &test.random, test.log);
+        while (goingOn.act(match, test.state.match)) {}
+        EXPECT_TRUE(test.state.match == whole.state.match);
+        EXPECT_EQ(test.random.state(), whole.random.state());
+    }
+}
+
 // Every side of every stored team, in any orders, is found again from the side tables alone, and
 // sets the same side: the two teams that share a label included.
 TEST(SavedTest, StoredSidesAreFoundFromTheSideTables)
@@ -124,7 +173,7 @@ TEST(SavedTest, StoredSidesAreFoundFromTheSideTables)
     for (std::size_t team = 0; team < storedTeams().size(); ++team) {
         const GameState state = shuffledStoredSides(team, 25 - team, 5, team);
         for (int side = 1; side <= kSides; ++side) {
-            const std::optional<StoredSide> stored = storedSide(state.sides, side);
+            const std::optional<StoredSide> stored = storedSide(state.sides, side, state.added);
             ASSERT_TRUE(stored) << "team " << team << " side " << side;
             EXPECT_EQ(stored->team, side == 1 ? team : 25 - team);
             SideTables again;
@@ -230,6 +279,49 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
                 return withJson(t.text, [](Json& j) { j["sides"][1]["team"] = "2005 England (Aus)"; });
             },
             "side 2: \"2005 England (Aus)\" is not a stored team"},
+        {"players not an object",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) { j["sides"][1]["players"] = 3; });
+            },
+            "\"players\" of side 2 must be a JSON object"},
+        {"players' label too long",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) {
+                    j["sides"][1]["players"]
+                        = {{"label", std::string(18, 'X')}, {"batting", 1}, {"bowling", 1}};
+                });
+            },
+            "\"label\" in \"players\" of side 2 must be a text of 1 to 17 characters"},
+        {"players short of batsmen",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) {
+                    j["sides"][1]["players"] = {
+                        {"label", "X"}, {"batting", Json::array({{"A", 100}})}, {"bowling", Json::array()}};
+                });
+            },
+            "\"batting\" in \"players\" of side 2 must hold 11 pairs"},
+        {"a batsman named twice",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) {
+                    Json batting = Json::array();
+                    for (int p = 0; p < kBatsmen; ++p)
+                        batting.push_back({p == 4 ? "A" : std::string(1, static_cast<char>('A' + p)), 100});
+                    j["sides"][1]["players"] = {{"label", "X"}, {"batting", batting},
+                        {"bowling", Json::array({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {6, 100}})}};
+                });
+            },
+            "\"batting\" in \"players\" of side 2 names \"A\" twice"},
+        {"a bowler twice",
+            [](const ShortTest& t) {
+                return withJson(t.text, [](Json& j) {
+                    Json batting = Json::array();
+                    for (int p = 0; p < kBatsmen; ++p)
+                        batting.push_back({std::string(1, static_cast<char>('A' + p)), 100});
+                    j["sides"][1]["players"] = {{"label", "X"}, {"batting", batting},
+                        {"bowling", Json::array({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {1, 100}})}};
+                });
+            },
+            "\"bowling\" in \"players\" of side 2 must name five different batsmen"},
         {"batting order not a permutation",
             [](const ShortTest& t) {
                 return withJson(

@@ -4,14 +4,18 @@
 
 #include "core/game/gamestate.h"
 #include "core/teams/storedteams.h"
+#include "core/teams/teamfilefaults.h"
 #include "ui/look/design.h"
 #include "ui/teams/lineuplabel.h"
 #include "ui/teams/teamselectionwindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,7 +23,9 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 #include <memory>
+#include <regex>
 
 using namespace tavelorn;
 
@@ -56,6 +62,7 @@ private slots:
     void enterOnTheMarkedTeamPicksItAsADoubleClickDoes_data();
     void enterOnTheMarkedTeamPicksItAsADoubleClickDoes();
     void doneAsksTheLengthAndSetsTheTacticNormal();
+    void openedTeamsFollowTheStoredOnesUntilAFileReplacesThem();
 
 private:
     template<typename T = QLabel> T* control(const QString& name) const
@@ -77,6 +84,8 @@ private:
     bool dropName(const QString& tag, int row, const QString& target);
     // The 32 texts of the line-up area, row by row.
     QStringList lineupTexts() const;
+    // "Open Teams…" answered with `path`; when `refused`, the text of the message box it shows.
+    QString openTeams(const std::string& path, bool refused = false);
 
     GameState m_state;
     std::unique_ptr<TeamSelectionWindow> m_window;
@@ -331,6 +340,60 @@ void TeamSelectionWindowTest::doneAsksTheLengthAndSetsTheTacticNormal()
     QCOMPARE(m_state.match.matchdays, 5);
     QCOMPARE(m_state.match.tactic, Tactic::Normal);
     QCOMPARE(ready.count(), 1);
+}
+
+QString TeamSelectionWindowTest::openTeams(const std::string& path, bool refused)
+{
+    const QString file = QString::fromStdString(path);
+    testing::whenModal<QFileDialog>([file](QFileDialog* dialog) {
+        testing::control<QLineEdit>(dialog, "fileNameEdit")->setText(file);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    auto said = std::make_shared<QString>();
+    if (refused) {
+        testing::whenModal<QMessageBox>([said](QMessageBox* box) {
+            *said = box->text();
+            box->accept();
+        });
+    }
+    control<QAction>("openTeams")->trigger();
+    return *said;
+}
+
+// A team file's teams join the list after the stored ones, marked with the file's name, and play
+// as chosen sides; opening the file again replaces them, and a faulty file is refused in the
+// reader's words, the list as it was.
+void TeamSelectionWindowTest::openedTeamsFollowTheStoredOnesUntilAFileReplacesThem()
+{
+    auto* list = control<QListWidget>("teamlist");
+    std::vector<std::string> lines = testing::twoTeamsLines();
+    const std::string path = testing::writtenTeamFile("mine.csv", lines);
+    const QString mark = QString::fromStdString(" (" + path.substr(path.rfind('/') + 1) + ")");
+    QCOMPARE(openTeams(path), QString());
+    QCOMPARE(list->count(), static_cast<int>(kStoredTeamCount) + 2);
+    QCOMPARE(list->item(26)->text(), "1948 Australia (copy)" + mark);
+    QCOMPARE(list->item(27)->text(), "1984 West Indies (copy)" + mark);
+
+    list->setCurrentRow(27);
+    setSide(27);
+    QCOMPARE(m_state.sides.sidename[1], "1984 West Indies");
+    QCOMPARE(m_state.sides.sideentry[1], "1984 West Indies (copy)");
+    QCOMPARE(m_state.sides.sidebat[1][1], storedTeams()[15].bat[0].name);
+
+    for (std::string& line : lines)
+        line = std::regex_replace(line, std::regex("\\(copy\\)"), "(mine)");
+    lines.resize(17);
+    testing::writtenTeamFile("mine.csv", lines);
+    QCOMPARE(openTeams(path), QString());
+    QCOMPARE(list->count(), static_cast<int>(kStoredTeamCount) + 1);
+    QCOMPARE(list->item(26)->text(), "1948 Australia (mine)" + mark);
+
+    const testing::TeamFileFault fault = testing::teamFileFaults()[4];
+    const std::string bad = testing::writtenTeamFile("bad.csv", testing::faultyLines(fault));
+    QCOMPARE(openTeams(bad, true), QString::fromStdString("team file '" + bad + "' " + fault.message));
+    QCOMPARE(list->count(), static_cast<int>(kStoredTeamCount) + 1);
+    std::remove(path.c_str());
+    std::remove(bad.c_str());
 }
 
 QTEST_MAIN(TeamSelectionWindowTest)

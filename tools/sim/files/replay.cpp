@@ -2,7 +2,6 @@
 
 #include "core/card/scorecardtext.h"
 #include "core/savedtest/testreplay.h"
-#include "core/teams/storedteams.h"
 #include "options/simerrors.h"
 #include "reports/jsontext.h"
 #include "reports/storylog.h"
@@ -101,9 +100,7 @@ Json testJson(const SimOptions& options, const SavedTest& saved, const GameState
     json["days"] = m.matchdays == kNoLimitDays ? Json(kNoLimitWord) : Json(m.matchdays);
     Json sides = Json::array();
     for (int side = 1; side <= kSides; ++side)
-        sides.push_back({{"side", side},
-            {"team",
-                std::string(storedTeams()[saved.sides[static_cast<std::size_t>(side - 1)].team].listentry)}});
+        sides.push_back({{"side", side}, {"team", state.sides.sideentry[side]}});
     json["sides"] = sides;
     json["commands"] = saved.commands.size();
     json["stage"] = stageWord(m.stage);
