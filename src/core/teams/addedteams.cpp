@@ -23,7 +23,9 @@ bool sameFile(const std::string& one, const std::string& other)
 
 std::string listText(const AddedTeam& added)
 {
-    return added.team.listentry + " (" + std::filesystem::path(added.file).filename().string() + ")";
+    const std::string mark
+        = added.file.empty() ? "new XI" : std::filesystem::path(added.file).filename().string();
+    return added.team.listentry + " (" + mark + ")";
 }
 
 void openTeamFile(std::vector<AddedTeam>& added, const std::string& path)
@@ -31,7 +33,7 @@ void openTeamFile(std::vector<AddedTeam>& added, const std::string& path)
     std::vector<AddedTeam> kept;
     std::vector<CustomTeam> others;
     for (const AddedTeam& team : added) {
-        if (!sameFile(team.file, path)) {
+        if (team.file.empty() || !sameFile(team.file, path)) {
             kept.push_back(team);
             others.push_back(team.team);
         }

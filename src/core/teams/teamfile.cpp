@@ -84,19 +84,6 @@ std::optional<int> wholeIn(const std::string& text, int least, int most)
     return value;
 }
 
-// A list entry's label: the entry without its trailing note in parentheses.
-std::string labelOf(const std::string& listentry)
-{
-    std::string label = listentry;
-    if (label.ends_with(')')) {
-        if (const std::size_t open = label.rfind('('); open != std::string::npos)
-            label.erase(open);
-    }
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
-}
-
 // A team as its lines build it up, each of its sixteen places with the line that filled it.
 struct TeamLines {
     std::string number;
@@ -305,6 +292,18 @@ private:
 };
 
 } // namespace
+
+std::string labelOf(const std::string& listentry)
+{
+    std::string label = listentry;
+    if (label.ends_with(')')) {
+        if (const std::size_t open = label.rfind('('); open != std::string::npos)
+            label.erase(open);
+    }
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
 
 std::vector<CustomTeam> readTeamFile(const std::string& path, const TeamList& known)
 {

@@ -18,4 +18,8 @@ bool openTeams(QWidget* parent, std::vector<AddedTeam>& added);
 // Opens the team file at `path`, telling a refusal in a message box over `parent`.
 bool openTeamsFile(QWidget* parent, std::vector<AddedTeam>& added, const QString& path);
 
+// "Save Teams…": the XIs built this run written to a team file the player names, starting in
+// Documents, whole or not at all. Returns whether the file was written.
+bool saveTeams(QWidget* parent, const std::vector<AddedTeam>& added);
+
 } // namespace tavelorn

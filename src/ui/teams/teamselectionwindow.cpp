@@ -9,6 +9,7 @@
 #include "ui/look/valuefield.h"
 #include "ui/savedtest/testfile.h"
 #include "ui/teams/lineuplabel.h"
+#include "ui/teams/newxiwindow.h"
 #include "ui/teams/teamfiles.h"
 
 #include <QAction>
@@ -287,6 +288,22 @@ void TeamSelectionWindow::buildContextMenu()
     connectCommand(teams, &QAction::triggered, this, &TeamSelectionWindow::openTeams);
     addAction(teams);
 
+    auto* xi = new QAction("New XI…", this);
+    xi->setObjectName("newXi");
+    xi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    xi->setShortcutContext(Qt::WindowShortcut);
+    xi->setToolTip("New XI (Ctrl+N): eleven players of any side, added to the list");
+    connectCommand(xi, &QAction::triggered, this, &TeamSelectionWindow::newXi);
+    addAction(xi);
+
+    auto* save = new QAction("Save Teams…", this);
+    save->setObjectName("saveTeams");
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    save->setToolTip("Save Teams (Ctrl+Shift+S): the XIs built this run, to a team file");
+    connectCommand(save, &QAction::triggered, this, &TeamSelectionWindow::saveTeams);
+    addAction(save);
+
     auto* open = new QAction("Open Test…", this);
     open->setObjectName("openTest");
     open->setShortcut(QKeySequence::Open);
@@ -307,6 +324,20 @@ void TeamSelectionWindow::openTeams()
 {
     if (tavelorn::openTeams(this, m_state.added))
         listAddedTeams();
+}
+
+void TeamSelectionWindow::newXi()
+{
+    NewXiWindow window(m_state.added, this);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    m_state.added.push_back({*window.team(), {}});
+    listAddedTeams();
+}
+
+void TeamSelectionWindow::saveTeams()
+{
+    tavelorn::saveTeams(this, m_state.added);
 }
 
 // The added teams follow the stored XIs, each marked with where it came from.

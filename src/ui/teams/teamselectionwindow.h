@@ -40,6 +40,8 @@ private:
     void done();
     void openTest();
     void openTeams();
+    void newXi();
+    void saveTeams();
     void listAddedTeams();
 
     void showLineup();
