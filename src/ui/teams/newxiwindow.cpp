@@ -1,7 +1,6 @@
 #include "ui/teams/newxiwindow.h"
 
 #include "core/teams/lineup.h"
-#include "ui/guard/commandgate.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -47,7 +46,7 @@ NewXiWindow::NewXiWindow(const std::vector<AddedTeam>& added, QWidget* parent)
     m_find->setPlaceholderText("Part of a name");
     m_find->setAccessibleName("Find a player");
     m_find->setToolTip("Type part of a name to find the players who have it");
-    connectCommand(m_find, &QLineEdit::textChanged, this, &NewXiWindow::showFound);
+    connect(m_find, &QLineEdit::textChanged, this, &NewXiWindow::showFound);
 
     m_players = new QTableWidget(static_cast<int>(m_pool.size()), 4, this);
     m_players->setObjectName("players");
@@ -57,6 +56,7 @@ NewXiWindow::NewXiWindow(const std::vector<AddedTeam>& added, QWidget* parent)
     m_players->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_players->setSelectionMode(QAbstractItemView::SingleSelection);
     m_players->verticalHeader()->hide();
+    m_players->verticalHeader()->setDefaultSectionSize(m_players->fontMetrics().height() + 6);
     for (std::size_t i = 0; i < m_pool.size(); ++i) {
         const PoolPlayer& player = m_pool[i];
         const int row = static_cast<int>(i);
@@ -67,7 +67,8 @@ NewXiWindow::NewXiWindow(const std::vector<AddedTeam>& added, QWidget* parent)
             cell(player.bowling ? QString::fromStdString(formatAverage(*player.bowling)) : QString()));
     }
     m_players->resizeColumnsToContents();
-    connectCommand(m_players, &QTableWidget::cellDoubleClicked, this, &NewXiWindow::pick);
+    m_players->horizontalHeader()->setStretchLastSection(true);
+    connect(m_players, &QTableWidget::cellDoubleClicked, this, &NewXiWindow::pick);
 
     m_xi = new QListWidget(this);
     m_xi->setObjectName("xi");
@@ -86,13 +87,13 @@ NewXiWindow::NewXiWindow(const std::vector<AddedTeam>& added, QWidget* parent)
     m_fault->setWordWrap(true);
 
     QPushButton* pickButton = button(this, "pick", "Pick", "Adds the marked player to the XI");
-    connectCommand(pickButton, &QPushButton::clicked, this, &NewXiWindow::pick);
+    connect(pickButton, &QPushButton::clicked, this, &NewXiWindow::pick);
     QPushButton* dropButton = button(this, "drop", "Drop", "Takes the marked player out of the XI");
-    connectCommand(dropButton, &QPushButton::clicked, this, &NewXiWindow::drop);
+    connect(dropButton, &QPushButton::clicked, this, &NewXiWindow::drop);
     QPushButton* addButton = button(this, "addXi", "Add XI", "Adds the XI to the team list");
-    connectCommand(addButton, &QPushButton::clicked, this, &NewXiWindow::build);
+    connect(addButton, &QPushButton::clicked, this, &NewXiWindow::build);
     QPushButton* cancel = button(this, "cancel", "Cancel", "Closes the window, building nothing");
-    connectCommand(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_find, 0, 0);
@@ -104,7 +105,10 @@ NewXiWindow::NewXiWindow(const std::vector<AddedTeam>& added, QWidget* parent)
     layout->addWidget(m_fault, 5, 0, 1, 3);
     layout->addWidget(addButton, 4, 1);
     layout->addWidget(cancel, 4, 2);
-    resize(900, 560);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(2, 2);
+    layout->setRowStretch(3, 1);
+    resize(1000, 600);
 }
 
 void NewXiWindow::showFound()
@@ -114,12 +118,16 @@ void NewXiWindow::showFound()
         m_players->setRowHidden(row, !m_players->item(row, 0)->text().contains(part, Qt::CaseInsensitive));
 }
 
-// The marked player joins the XI at the foot of the order.
+// The marked player joins the XI at the foot of the order, unless he is in it already.
 void NewXiWindow::pick()
 {
     const int row = m_players->currentRow();
     if (row < 0 || m_players->isRowHidden(row) || m_xi->count() == kBatsmen)
         return;
+    for (int i = 0; i < m_xi->count(); ++i) {
+        if (m_xi->item(i)->data(kPoolRole).toInt() == row)
+            return;
+    }
     const PoolPlayer& player = m_pool[static_cast<std::size_t>(row)];
     auto* item = new QListWidgetItem(QString::fromStdString(player.name + " (" + player.side + ")"), m_xi);
     item->setData(kPoolRole, row);

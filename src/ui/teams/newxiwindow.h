@@ -16,7 +16,8 @@ namespace tavelorn {
 
 // "New XI…": every player the list holds, found by typing part of a name, each with his side and
 // averages; eleven are picked in batting order (dragged to reorder), five of them ticked to bowl,
-// and the XI named. "Add XI" builds it, or says why it cannot.
+// and the XI named. "Add XI" builds it, or says why it cannot. Its controls work while it is the
+// open dialog, so they connect directly, as the other dialogs' do.
 class NewXiWindow : public QDialog {
     Q_OBJECT
 public:

@@ -43,7 +43,8 @@ void NewXiWindowTest::anXiIsBuiltByFindingPickingOrderingAndTicking()
 {
     const std::vector<AddedTeam> added;
     NewXiWindow window(added);
-    window.show();
+    window.open(); // modal, as team selection opens it
+
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* find = testing::control<QLineEdit>(&window, "find");
     auto* players = testing::control<QTableWidget>(&window, "players");
@@ -65,6 +66,8 @@ void NewXiWindowTest::anXiIsBuiltByFindingPickingOrderingAndTicking()
                 + storedTeams()[static_cast<std::size_t>(team)].bowl[static_cast<std::size_t>(k)].batsman
                 - 1);
     }
+    // Picking a player twice adds him once.
+    rows.insert(rows.begin() + 1, rows.front());
     for (int row : rows) {
         players->setCurrentCell(row, 0);
         testing::control<QPushButton>(&window, "pick")->click();
