@@ -1,16 +1,23 @@
 #include "controls.h"
 #include "modalanswer.h"
 
+#include "core/draws/randomsource.h"
+#include "core/match/automaticplay.h"
 #include "core/teams/storedteams.h"
+#include "core/teams/teamfile.h"
 #include "ui/look/design.h"
 #include "ui/teams/newxiwindow.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cstdio>
+#include <fstream>
 
 using namespace tavelorn;
 
@@ -38,7 +45,7 @@ QStringList shownNames(QTableWidget* players)
 
 // Players of three stored sides are found by part of a name and picked, one is dragged up the
 // order (as InternalMove moves it), five are ticked to bowl; the XI is refused until it is whole
-// and named, then built in the order shown.
+// and named, then built in the order shown, and plays as any side does.
 void NewXiWindowTest::anXiIsBuiltByFindingPickingOrderingAndTicking()
 {
     const std::vector<AddedTeam> added;
@@ -92,6 +99,27 @@ void NewXiWindowTest::anXiIsBuiltByFindingPickingOrderingAndTicking()
     QCOMPARE(team.bowl[0].average, england.bowl[1].average);
     QCOMPARE(team.bowl[1].batsman, 8);
     QCOMPARE(team.bowl[4].batsman, 11);
+
+    // The XI plays a whole Test against a stored one, the same Test for the same seed, and the
+    // same again when it comes back from the team file Save Teams writes.
+    const std::string path = QDir::temp().filePath("newxi-test.csv").toStdString();
+    {
+        std::ofstream file(path);
+        file << teamFileText({team});
+    }
+    const std::vector<CustomTeam> read = readTeamFile(path, TeamList());
+    std::remove(path.c_str());
+    QCOMPARE(read.size(), std::size_t{1});
+    std::vector<GameState> played;
+    for (const CustomTeam& side : {team, team, read.front()}) {
+        GameState& state = played.emplace_back(startingSides(storedView(side), storedTeams()[15], 5));
+        SeededRandom random(1948);
+        playAutomaticTest(state, random);
+    }
+    QCOMPARE(played[0].match.stage, Stage::TestOver);
+    QCOMPARE(played[0].sides.sidename[1], "Three Sides");
+    QVERIFY(played[0] == played[1]);
+    QVERIFY(played[0] == played[2]);
 }
 
 QTEST_MAIN(NewXiWindowTest)
