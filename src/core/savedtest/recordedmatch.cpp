@@ -48,6 +48,8 @@ void RecordedMatch::run(CommandKind kind, void (MatchRules::*rule)())
     // Before the rules draw: the opening bowler's question may come from a player who draws.
     if (kind == CommandKind::Start && m_generator)
         m_log.generator = m_generator->state();
+    if (kind == CommandKind::Start)
+        m_log.started = m_today;
     m_recording.answers = &commands.back().answers;
     (m_rules.*rule)();
     m_recording.answers = nullptr;

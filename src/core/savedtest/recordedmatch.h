@@ -27,6 +27,8 @@ public:
     bool exitGame();
 
     const TestLog& log() const { return m_log; }
+    // The day it is, kept in the log as the day START was pressed; the rules know no dates.
+    void setToday(std::chrono::year_month_day day) { m_today = day; }
     // The state of the generator now; none when the draws do not come from the program's generator.
     std::optional<SeededRandom::State> generatorNow() const;
 
@@ -51,6 +53,7 @@ private:
     GameState& m_state;
     const SeededRandom* m_generator;
     TestLog m_log;
+    std::optional<std::chrono::year_month_day> m_today;
     RecordingDialogs m_recording;
     MatchRules m_rules;
 };

@@ -73,6 +73,33 @@ OrderedJson commandJson(const Command& command)
     return json;
 }
 
+// A day as the files write it, "2027-01-04".
+std::string dayText(std::chrono::year_month_day day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return text;
+}
+
+std::optional<std::chrono::year_month_day> dayOf(const Json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char end = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &end) != 3)
+        return std::nullopt;
+    const std::chrono::year_month_day date{
+        std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok() || dayText(date) != text)
+        return std::nullopt;
+    return date;
+}
+
 [[noreturn]] void refuse(const std::string& why)
 {
     throw SavedTestError(why);
@@ -482,6 +509,8 @@ std::string savedTestText(const SavedTest& saved)
     text += "  \"sides\": [\n    " + sides[0].dump() + ",\n    " + sides[1].dump() + "\n  ],\n";
     field("matchdays",
         saved.matchdays == kNoLimitDays ? OrderedJson(kNoLimitWord) : OrderedJson(saved.matchdays));
+    if (saved.started)
+        field("started", dayText(*saved.started));
     field("generator", generator);
     text += "  \"commands\": [";
     for (std::size_t i = 0; i < saved.commands.size(); ++i)
@@ -504,7 +533,8 @@ SavedTest parsedSavedTest(std::string_view text)
     if (version > kSavedTestVersion)
         refuse("it was saved by a newer version of the program (format version " + std::to_string(version)
             + "; this one reads version " + std::to_string(kSavedTestVersion) + ")");
-    file.allowOnly({"format", "version", "program", "sides", "matchdays", "generator", "commands", "digest"});
+    file.allowOnly(
+        {"format", "version", "program", "sides", "matchdays", "started", "generator", "commands", "digest"});
 
     SavedTest saved;
     saved.version = version;
@@ -520,6 +550,11 @@ SavedTest parsedSavedTest(std::string_view text)
         = matchdays == kNoLimitWord ? kNoLimitDays : wholeNumberOf(matchdays, 3, kNoLimitDays).value_or(0);
     if (saved.matchdays == 0 || (saved.matchdays > 5 && saved.matchdays != kNoLimitDays))
         refuse("\"matchdays\" must be 3, 4, 5 or \"unlimited\" (99 in older files)");
+    if (file.has("started")) {
+        saved.started = dayOf(file["started"]);
+        if (!saved.started)
+            refuse("\"started\" must be a day as YYYY-MM-DD");
+    }
     saved.generator = generatorOf(file["generator"]);
     const Json& commands = file.array("commands");
     for (std::size_t i = 0; i < commands.size(); ++i)

@@ -26,7 +26,8 @@ struct SavedTest {
     std::string program;             // the version of the program that saved it
     std::array<StoredSide, kSides> sides{};
     int matchdays = 5;
-    SeededRandom::State generator{}; // at START
+    SeededRandom::State generator{};                    // at START
+    std::optional<std::chrono::year_month_day> started; // the day START was pressed, where known
     std::vector<Command> commands;
     std::string digest;
 

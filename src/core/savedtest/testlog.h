@@ -4,6 +4,7 @@
 #include "core/match/commands.h"
 #include "core/match/matchstate.h"
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct Command {
 // A Test as the player made it: the generator's state at START and every command since the
 // match screen opened. From these and the sides the rules play the Test again, draw for draw.
 struct TestLog {
-    std::optional<SeededRandom::State> generator; // none before START, or when the draws are scripted
+    std::optional<SeededRandom::State> generator;       // none before START, or when the draws are scripted
+    std::optional<std::chrono::year_month_day> started; // the day START was pressed, where known
     std::vector<Command> commands;
 
     bool operator==(const TestLog&) const = default;

@@ -121,6 +121,7 @@ LoadedTest replayed(const SavedTest& saved)
     if (stateDigest(state, loaded.random.state(), saved.version) != saved.digest)
         throw SavedTestError("the digest does not match the Test that its commands play");
     loaded.log = match.log();
+    loaded.log.started = saved.started;
     return loaded;
 }
 
@@ -141,6 +142,7 @@ std::optional<SavedTest> savedTest(
     }
     saved.matchdays = state.match.matchdays;
     saved.generator = *log.generator;
+    saved.started = log.started;
     saved.commands = log.commands;
     saved.digest = stateDigest(state, *generatorNow, saved.version);
     return saved;

@@ -157,6 +157,7 @@ void MatchWindow::refresh()
 // Quick play runs its deliveries inside one call, so the screen catches up when it stops.
 void MatchWindow::play(void (RecordedMatch::*command)())
 {
+    m_commands.setToday(localToday());
     (m_commands.*command)();
     refresh();
 }

@@ -304,6 +304,7 @@ void MatchWindow::buildContextMenu()
             *item.kept = action;
     }
     m_story = new StoryCommands(m_state, this);
+    m_story->setStartDay([this] { return m_commands.log().started; });
     addActions(m_story->actions());
     m_area->setToolTip("Right-click for Save Test (Ctrl+S), Open Test (Ctrl+O), the Commentary (Ctrl+L), "
                        "the Charts (Ctrl+G) and the exports");

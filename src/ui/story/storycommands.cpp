@@ -166,14 +166,25 @@ bool StoryCommands::saveDeliveries(const QString& fileName)
     return save("Save Deliveries", fileName, deliveriesCsv(m_state));
 }
 
+std::chrono::year_month_day localToday()
+{
+    const QDate today = QDate::currentDate();
+    return {std::chrono::year(today.year()), std::chrono::month(static_cast<unsigned>(today.month())),
+        std::chrono::day(static_cast<unsigned>(today.day()))};
+}
+
+void StoryCommands::setStartDay(std::function<std::optional<std::chrono::year_month_day>()> startDay)
+{
+    m_startDay = std::move(startDay);
+}
+
+// The file is dated today; the Test by the day its START was pressed, or today when that is not
+// known (a Test saved by an older program).
 bool StoryCommands::saveMatchJson(const QString& fileName)
 {
-    // The match holds no date: the file is dated today and the Test taken as started today.
-    const QDate today = QDate::currentDate();
-    const std::chrono::year_month_day date{std::chrono::year(today.year()),
-        std::chrono::month(static_cast<unsigned>(today.month())),
-        std::chrono::day(static_cast<unsigned>(today.day()))};
-    return save("Save Match JSON", fileName, cricsheetJson(m_state, {date, date}));
+    const std::chrono::year_month_day today = localToday();
+    const std::optional<std::chrono::year_month_day> started = m_startDay ? m_startDay() : std::nullopt;
+    return save("Save Match JSON", fileName, cricsheetJson(m_state, {today, started.value_or(today)}));
 }
 
 bool StoryCommands::save(const QString& what, const QString& fileName, const std::string& contents)

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -20,6 +23,9 @@ class FiguresWindow;
 // The commands of the Test's story, for the context menus and shortcuts of the match screen and
 // the scorecard: the Commentary (Ctrl+L), Charts (Ctrl+G) and Figures (Ctrl+B) windows, open beside the match
 // screen and closed with it, and the exports of the Test as text, CSV and JSON.
+// The day it is where the player is.
+std::chrono::year_month_day localToday();
+
 class StoryCommands : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +52,8 @@ public:
     bool saveCommentary(const QString& fileName);
     bool saveDeliveries(const QString& fileName);
     bool saveMatchJson(const QString& fileName);
+    // Where the match JSON finds the day START was pressed.
+    void setStartDay(std::function<std::optional<std::chrono::year_month_day>()> startDay);
 
 protected:
     // The save dialog, starting at `suggested`; empty when the player declines.
@@ -61,6 +69,7 @@ private:
     QWidget* m_owner;
     QList<QAction*> m_actions;
     QList<QAction*> m_exports;
+    std::function<std::optional<std::chrono::year_month_day>()> m_startDay;
     QPointer<CommentaryWindow> m_commentary;
     QPointer<ChartsWindow> m_charts;
     QPointer<FiguresWindow> m_figures;

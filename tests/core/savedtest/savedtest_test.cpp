@@ -119,6 +119,28 @@ TEST(SavedTest, NoLimitIsWrittenAsAWordAndReadEitherWay)
     EXPECT_TRUE(words.test->state == number.test->state);
 }
 
+// The day START was pressed goes with the Test into its file and comes back with it; a file
+// without one (an older program's, or a Test played without a clock) opens without it.
+TEST(SavedTest, TheDayOfStartIsKeptWithTheTest)
+{
+    using namespace std::chrono;
+    Game dated(3, 15, 5, 7);
+    dated.match.setToday(2026y / December / 31d);
+    dated.play(150);
+    const std::string text = dated.savedText();
+    EXPECT_NE(text.find("\"started\": \"2026-12-31\",\n"), std::string::npos);
+    const LoadResult loaded = loadTest(text);
+    ASSERT_TRUE(loaded.test) << loaded.error;
+    EXPECT_EQ(loaded.test->log.started, 2026y / December / 31d);
+
+    Game undated(3, 15, 5, 7);
+    undated.play(150);
+    EXPECT_EQ(undated.savedText().find("\"started\""), std::string::npos);
+    const LoadResult older = loadTest(undated.savedText());
+    ASSERT_TRUE(older.test) << older.error;
+    EXPECT_FALSE(older.test->log.started);
+}
+
 // A side of a team from a team file, arranged, is written whole into the file, its averages in
 // hundredths, and the file opens and plays on with nothing but itself; so does the file saved
 // again from the opened Test. A file of stored teams holds no players.
@@ -336,6 +358,12 @@ TEST(SavedTest, BrokenFilesAreRefusedSayingWhy)
         {"match length",
             [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["matchdays"] = 6; }); },
             "\"matchdays\" must be 3, 4, 5 or \"unlimited\""},
+        {"a day of START that is no day",
+            [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["started"] = "2027-02-29"; }); },
+            "\"started\" must be a day as YYYY-MM-DD"},
+        {"a day of START as a number",
+            [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["started"] = 20270104; }); },
+            "\"started\" must be a day as YYYY-MM-DD"},
         {"match length in another word",
             [](const ShortTest& t) { return withJson(t.text, [](Json& j) { j["matchdays"] = "no limit"; }); },
             "\"matchdays\" must be 3, 4, 5 or \"unlimited\""},

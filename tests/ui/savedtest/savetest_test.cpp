@@ -11,6 +11,7 @@
 #include "ui/savedtest/testfile.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -126,7 +127,11 @@ void SaveTestTest::aSavedTestOpensAsItWasAndPlaysOnTheSame()
         quickPlay(match, first, 3);
         chooseFile(path);
         trigger(match, "saveTest");
-        QVERIFY(QFile::exists(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        // The day START was pressed goes with it.
+        QVERIFY(saved.readAll().contains(
+            "\"started\": \"" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\",\n"));
         savedScreen = screenOf(match);
         savedState = first;
         quickPlay(match, first, 4);

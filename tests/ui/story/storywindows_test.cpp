@@ -472,11 +472,9 @@ void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
     SavingCommands commands(state, &owner);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    // The match file is dated the day it is written.
-    const QDate now = QDate::currentDate();
-    const std::chrono::year_month_day today{std::chrono::year(now.year()),
-        std::chrono::month(static_cast<unsigned>(now.month())),
-        std::chrono::day(static_cast<unsigned>(now.day()))};
+    // The match file is dated the day it is written, and the Test by its START: today when that
+    // day is not known.
+    const std::chrono::year_month_day today = localToday();
 
     const struct {
         const char* action;
@@ -493,6 +491,11 @@ void StoryWindowsTest::exportsWriteTheFilesAndSayWhenTheyCannot()
         QCOMPARE(fileText(commands.file), QString::fromStdString(e.written));
         QVERIFY(commands.offered.last().endsWith("1948 Australia vs 1984 West Indies" + QString(e.suffix)));
     }
+    using namespace std::chrono;
+    commands.setStartDay([] { return 2026y / December / 31d; });
+    control<QAction>(&commands, "saveMatchJson")->trigger();
+    QCOMPARE(fileText(commands.file),
+        QString::fromStdString(cricsheetJson(state, {today, 2026y / December / 31d})));
 
     // A folder that is not there cannot take the file: the player is told, and nothing is left.
     commands.file = folder.filePath("gone/deliveries.csv");
