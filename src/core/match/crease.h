@@ -69,8 +69,7 @@ struct Crease {
     // A rare rule that reads or changes the state or draws from its source: the figures and the
     // reader's place go back before it, and are taken up again after it, with the commentary
     // as it then stands.
-    template<class Rule>
-    [[gnu::always_inline]] void aside(MatchState& m, RandomSource::Reader& random, const Rule& rule)
+    template<class Rule> void aside(MatchState& m, RandomSource::Reader& random, const Rule& rule)
     {
         handBack(m);
         random.handBack();

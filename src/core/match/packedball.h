@@ -27,7 +27,7 @@ public:
 
     PackedBall() = default;
     // The fields of `before` but for its stroke.
-    [[gnu::always_inline]] explicit PackedBall(const DeliveryRecord& before)
+    explicit PackedBall(const DeliveryRecord& before)
         : m_first(inFirst(kInningsAt, before.innings) | inFirst(kBallAt, before.ball)
             | inFirst(kBowlerAt, before.bowler) | inFirst(kStrikerAt, before.striker)
             | inFirst(kNonstrikerAt, before.nonstriker)),

@@ -96,7 +96,7 @@ public:
     // The place after the last record, with room for at least `n` more from it, lent to a writer
     // that appends records there without the list: until it hands the new end back, the list
     // may not be read.
-    [[gnu::always_inline]] T* lend(std::size_t n)
+    T* lend(std::size_t n)
     {
         T* const place = room(n);
 #ifndef NDEBUG
